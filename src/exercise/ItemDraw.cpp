@@ -58,7 +58,7 @@ const QString &ItemDraw::drawItem(RandomSource &random)
     Q_ASSERT(pool >= 1);
     const double r = random.next();
     int j = int(std::floor(pool * r)) + 1;
-    // pool * r can round up to pool itself when r is just below 1.
+    // Guards the list against a source that breaks its r < 1 promise.
     j = qBound(1, j, pool);
 
     m_currentItem = m_items.at(j - 1);
