@@ -114,6 +114,11 @@ ExerciseControls ExerciseControls::build(QWidget *w, const LevelInfo &level)
     c.txtMotFin->setAlignment(Qt::AlignCenter);
     // The large type fills the box: no room for inner margins.
     c.txtMotFin->setTextMargins(0, 0, 0, 0);
+    // During the verdict the box is disabled, but the pupil must still read
+    // the answer beside its green or red frame.
+    QPalette answerPalette = c.txtMotFin->palette();
+    answerPalette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    c.txtMotFin->setPalette(answerPalette);
     c.shape2 = addFrame(w, QStringLiteral("Shape2"), level.answerFrame, 10, colors::rgb(0, 255, 0));
 
     const QFont buttonFont = fonts::font(fonts::msSansSerif, 18);

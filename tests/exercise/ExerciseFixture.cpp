@@ -13,10 +13,22 @@ namespace fixture {
 
 QStringList items(int level)
 {
-    static const char *const first[] = {"la", "bri", "lune", "cartable", "école",
-                                        "fenêtre", "Paris", "le cartable", "un petit chat", "Le chat dort sur le lit."};
-    QStringList list{QString::fromUtf8(first[level - 1])};
-    for (int line = 2; line <= WordListFile::lineCount(level); ++line)
+    static const char *const first[][3] = {
+        {"la", "mi", "po"},
+        {"bri", "cla", "tro"},
+        {"lune", "table", "vache"},
+        {"cartable", "tortue", "cheval"},
+        {"école", "père", "garçon"},
+        {"fenêtre", "château", "île"},
+        {"Paris", "Marie", "Lyon"},
+        {"le cartable", "une pomme", "mon chat"},
+        {"un petit chat", "la grande maison", "le vélo rouge"},
+        {"Le chat dort sur le lit.", "Papa lit le journal.", "Il pleut ce matin."},
+    };
+    QStringList list;
+    for (const char *item : first[level - 1])
+        list << QString::fromUtf8(item);
+    for (int line = 4; line <= WordListFile::lineCount(level); ++line)
         list << QStringLiteral("%1-%2").arg(level).arg(line);
     return list;
 }

@@ -18,8 +18,8 @@ enum class Answer {
 
 namespace fixture {
 
-// K distinct items for a level; item 1 reads like the level's real items so
-// the snapshots look right, the others are "<level>-<line>".
+// K distinct items for a level; items 1 to 3 read like the level's real
+// items so the snapshots look right, the others are "<level>-<line>".
 QStringList items(int level);
 // Writes Fichier<level>.txt (K lines, CR LF) into the current folder.
 void writeWordList(const TestFolder &folder, int level);
