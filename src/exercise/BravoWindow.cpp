@@ -40,16 +40,17 @@ BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
     windowstyle::setClientSize(this, 7545, 4065);
     windowstyle::setBackground(this, Qt::white);
 
+    // Under the outlines: its white ground must not cut the innermost one.
+    m_label1 = windowstyle::addLabel(this, QStringLiteral("Label1"), QStringLiteral("Bravo !"), 1440, 1200, 4575,
+                                     1605, fonts::font(fonts::timesNewRoman, 72), colors::rgb(255, 0, 0), Qt::white);
+    m_label1->setAlignment(Qt::AlignCenter);
+
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const Line &l = kLines[i];
         const QColor colour = i == 0 ? palette().color(QPalette::WindowText) : QColor::fromRgb(l.rgb);
         m_lines[i] = new OutlineShape(this, QStringLiteral("Ligne(%1)").arg(i),
                                       twips::rect(l.left, l.top, l.width, l.height), l.border, colour);
     }
-    m_label1 = windowstyle::addLabel(this, QStringLiteral("Label1"), QStringLiteral("Bravo !"), 1440, 1200, 4575,
-                                     1605, fonts::font(fonts::timesNewRoman, 72), colors::rgb(255, 0, 0), Qt::white);
-    m_label1->setAlignment(Qt::AlignCenter);
-
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setTimerType(Qt::PreciseTimer);
