@@ -44,6 +44,16 @@ void writeAllWordLists(const TestFolder &folder)
         writeWordList(folder, level);
 }
 
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
 void tickUntilAnswerBox(ExerciseWindow *w)
 {
     while (w->displayTicks() < w->levelInfo().showLimit)

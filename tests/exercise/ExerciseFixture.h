@@ -25,6 +25,10 @@ QStringList items(int level);
 void writeWordList(const TestFolder &folder, int level);
 void writeAllWordLists(const TestFolder &folder);
 
+// Types text key by key, accented letters included (QTest::keyClicks
+// knows only ASCII).
+void type(QWidget *widget, const QString &text);
+
 // Ticks the display timer until the answer box shows.
 void tickUntilAnswerBox(ExerciseWindow *w);
 // One whole trial: item shown, answer typed and Enter, verdict over.

@@ -799,7 +799,7 @@ void TestExerciseWindow::snapshots()
 
     tickUntilAnswerBox(w);
     const QString typed = wrong ? w->currentItem().left(w->currentItem().size() - 1) : w->currentItem();
-    QTest::keyClicks(w->controls().txtMotFin, typed);
+    fixture::type(w->controls().txtMotFin, typed);
     QTest::keyClick(w->controls().txtMotFin, Qt::Key_Return);
     QVERIFY(saveSnapshot(w, QStringLiteral("exercise-level%1-verdict").arg(level)));
 }
