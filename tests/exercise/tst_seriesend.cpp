@@ -1,0 +1,297 @@
+#include "ExerciseFixture.h"
+#include "Snapshot.h"
+#include "exercise/ExerciseWindow.h"
+#include "exercise/GreetingWindows.h"
+#include "exercise/LevelTable.h"
+#include "platform/FileNames.h"
+#include "platform/Fonts.h"
+#include "platform/OutlineShape.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using fixture::answers;
+using fixture::playSeries;
+using fixture::playTrial;
+
+namespace {
+
+// A line as the pieces lay it out: 3 blanks, level, 8 blanks, pad + score,
+// 9 blanks, dd/mm/yyyy, CR LF.
+QByteArray resultLine(const char *level, const char *paddedScore, const char *date)
+{
+    return QByteArray("   ") + level + QByteArray(8, ' ') + paddedScore + QByteArray(9, ' ') + date + "\r\n";
+}
+
+} // namespace
+
+class TestSeriesEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void resultLines_data();
+    void resultLines();
+    void lineWrittenBeforeGreeting_data();
+    void lineWrittenBeforeGreeting();
+    void secondSeriesAppends();
+    void emptyPupilWritesDotTxt();
+    void refusedNameWritesNothing();
+    void writeFailureIsReported();
+    void pupilChangedDuringSeries();
+    void closingDuringSeriesWritesNothing();
+    void anotherPupilAndRestart();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void TestSeriesEnd::initTestCase()
+{
+    fonts::installSubstitutions();
+    qRegisterMetaType<ExerciseWindow *>();
+}
+
+void TestSeriesEnd::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    fixture::writeAllWordLists(*m_folder);
+}
+
+void TestSeriesEnd::cleanup()
+{
+    m_folder.reset();
+}
+
+void TestSeriesEnd::resultLines_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<Answer>>("played");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("level 3, 85, 7 March 2007")
+        << 3 << answers(8, 1, 1) << QDate(2007, 3, 7) << resultLine("3", " 85", "07/03/2007");
+    QTest::newRow("level 9, 100, 14 July 2007")
+        << 9 << answers(10, 0, 0) << QDate(2007, 7, 14) << resultLine("9", "100", "14/07/2007");
+    QTest::newRow("level 1, 5, 1 January 2008")
+        << 1 << answers(0, 1, 9) << QDate(2008, 1, 1) << resultLine("1", " 5", "01/01/2008");
+    QTest::newRow("level 10, 100, 25 December 2007")
+        << 10 << answers(10, 0, 0) << QDate(2007, 12, 25) << resultLine("10", "100", "25/12/2007");
+    QTest::newRow("level 4, 0, 3 November 2007")
+        << 4 << answers(0, 0, 10) << QDate(2007, 11, 3) << resultLine("4", " 0", "03/11/2007");
+    QTest::newRow("level 10, 5, 10 October 2010")
+        << 10 << answers(0, 1, 9) << QDate(2010, 10, 10) << resultLine("10", " 5", "10/10/2010");
+    QTest::newRow("level 2, 55, slow ones count 5")
+        << 2 << answers(1, 9, 0) << QDate(2009, 9, 30) << resultLine("2", " 55", "30/09/2009");
+}
+
+void TestSeriesEnd::resultLines()
+{
+    QFETCH(int, level);
+    QFETCH(QList<Answer>, played);
+    QFETCH(QDate, date);
+    QFETCH(QByteArray, line);
+    ExerciseRig rig(QStringLiteral("Noé"));
+    rig.fakes.clock.date = date;
+    rig.startPage.applyMenuEvent(MenuEvent::StartLoadFirst);
+    QVERIFY(!rig.startPage.action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    ExerciseWindow *w = rig.open(level);
+    playSeries(w, played);
+    QCOMPARE(m_folder->read(QStringLiteral("Noé.txt")), line);
+    QVERIFY(rig.startPage.action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    QVERIFY(rig.fakes.boxes.shown.isEmpty());
+}
+
+void TestSeriesEnd::lineWrittenBeforeGreeting_data()
+{
+    QTest::addColumn<QList<Answer>>("played");
+    QTest::addColumn<bool>("bravo");
+    QTest::newRow("85 gives Fin") << answers(8, 1, 1) << false;
+    QTest::newRow("90 gives Bravo") << answers(9, 0, 1) << true;
+    QTest::newRow("95 gives Bravo") << answers(9, 1, 0) << true;
+}
+
+void TestSeriesEnd::lineWrittenBeforeGreeting()
+{
+    QFETCH(QList<Answer>, played);
+    QFETCH(bool, bravo);
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(1);
+    QList<Answer> nine = played;
+    const Answer last = nine.takeLast();
+    playSeries(w, nine);
+    QVERIFY(!m_folder->exists(QStringLiteral("Léa.txt")));
+
+    playTrial(w, last);
+    // The line is in the file; the greeting comes one second later.
+    QCOMPARE(m_folder->read(QStringLiteral("Léa.txt")).size(), 36);
+    QVERIFY(!rig.controller.greetings().bravo() && !rig.controller.greetings().fin());
+    QCOMPARE(w->controls().timer1->isActive(), bravo);
+    QCOMPARE(w->controls().timer4->isActive(), !bravo);
+    if (bravo)
+        w->onTimer1Tick();
+    else
+        w->onTimer4Tick();
+    QCOMPARE(rig.controller.greetings().bravo() != nullptr, bravo);
+    QCOMPARE(rig.controller.greetings().fin() != nullptr, !bravo);
+}
+
+void TestSeriesEnd::secondSeriesAppends()
+{
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(7);
+    playSeries(w, answers(10, 0, 0));
+    QTest::mouseClick(w->controls().cmdNE, Qt::LeftButton);
+    w->setPupilName(QStringLiteral("Léa")); // the pupil dialog's choice
+    QTest::mouseClick(w->controls().cmdRecommencer, Qt::LeftButton);
+    for (int trial = 0; trial < 10; ++trial)
+        playTrial(w, Answer::Wrong);
+    QCOMPARE(m_folder->read(QStringLiteral("Léa.txt")),
+             resultLine("7", "100", "07/03/2007") + resultLine("7", " 0", "07/03/2007"));
+}
+
+void TestSeriesEnd::emptyPupilWritesDotTxt()
+{
+    ExerciseRig rig{QString()};
+    ExerciseWindow *w = rig.open(8);
+    playSeries(w, answers(10, 0, 0));
+    QCOMPARE(m_folder->read(QStringLiteral(".txt")), resultLine("8", "100", "07/03/2007"));
+}
+
+void TestSeriesEnd::refusedNameWritesNothing()
+{
+    ExerciseRig rig(QStringLiteral("../Léa"));
+    rig.startPage.applyMenuEvent(MenuEvent::StartLoadFirst);
+    ExerciseWindow *w = rig.open(1);
+    playSeries(w, answers(0, 0, 10));
+    QCOMPARE(rig.fakes.boxes.errors(), QStringList{filenames::unsafeMessage(QStringLiteral("../Léa.txt"))});
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 10); // the ten lists, nothing else
+    QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(QStringLiteral("../Léa.txt"))));
+    QVERIFY(!rig.startPage.action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    // The program goes on: "Autre élève" and the greeting as usual.
+    QVERIFY(!w->controls().cmdNE->isHidden());
+    QVERIFY(w->controls().timer4->isActive());
+}
+
+void TestSeriesEnd::writeFailureIsReported()
+{
+    ExerciseRig rig;
+    // A folder of that name: the result file cannot be opened.
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Léa.txt")));
+    ExerciseWindow *w = rig.open(1);
+    playSeries(w, answers(10, 0, 0));
+    QCOMPARE(rig.fakes.boxes.errors().size(), 1);
+    QVERIFY2(rig.fakes.boxes.errors().first().contains(QStringLiteral("Léa.txt")),
+             qPrintable(rig.fakes.boxes.errors().first()));
+    QVERIFY(w->controls().timer1->isActive());
+}
+
+void TestSeriesEnd::pupilChangedDuringSeries()
+{
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(1);
+    playSeries(w, answers(5, 0, 0));
+    w->setPupilName(QStringLiteral("Tom")); // chosen in the pupil dialog meanwhile
+    for (int trial = 0; trial < 5; ++trial)
+        playTrial(w, Answer::Fast);
+    QVERIFY(!m_folder->exists(QStringLiteral("Léa.txt")));
+    QCOMPARE(m_folder->read(QStringLiteral("Tom.txt")), resultLine("1", "100", "07/03/2007"));
+}
+
+void TestSeriesEnd::closingDuringSeriesWritesNothing()
+{
+    TestFolder &folder = *m_folder;
+    {
+        ExerciseRig rig;
+        QPointer<ExerciseWindow> w = rig.open(1);
+        playSeries(w, answers(9, 0, 0));
+        w->close();
+        fixture::flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(!rig.controller.window(1));
+        QVERIFY(!folder.exists(QStringLiteral("Léa.txt")));
+        // The level button builds a fresh window.
+        ExerciseWindow *again = rig.open(1);
+        QVERIFY(again);
+        QCOMPARE(again->trialNumber(), 0);
+        QCOMPARE(again->items(), fixture::items(1));
+    }
+    {
+        ExerciseRig rig;
+        QPointer<ExerciseWindow> w = rig.open(1);
+        playSeries(w, answers(10, 0, 0));
+        QTest::mouseClick(w->controls().cmdFermer, Qt::LeftButton);
+        fixture::flushDeletes();
+        QVERIFY(!w);
+        QCOMPARE(folder.read(QStringLiteral("Léa.txt")), resultLine("1", "100", "07/03/2007"));
+    }
+}
+
+void TestSeriesEnd::anotherPupilAndRestart()
+{
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(1);
+    const ExerciseControls &c = w->controls();
+    QSignalSpy windowAsks(w, &ExerciseWindow::anotherPupilRequested);
+    QSignalSpy controllerAsks(&rig.controller, &ExerciseController::anotherPupilRequested);
+    rig.fakes.random.values << QList<double>(10, 0.0); // first series: lines 1 .. 10
+    playSeries(w, answers(10, 0, 0));
+    w->onTimer1Tick();
+    w->onTimer1Tick();
+    QCOMPARE(w->bravoTicks(), 2);
+
+    QTest::mouseClick(c.cmdNE, Qt::LeftButton);
+    QCOMPARE(windowAsks.size(), 1);
+    QCOMPARE(controllerAsks.size(), 1);
+    QCOMPARE(controllerAsks.first().first().value<ExerciseWindow *>(), w);
+    QVERIFY(c.cmdNE->isHidden());
+    QCOMPARE(w->trialNumber(), 0);
+    QCOMPARE(c.lblNbEssais->text(), QString());
+    QCOMPARE(c.lblNbPoints->text(), QString());
+    QCOMPARE(w->pupilName(), QString());
+    QCOMPARE(c.progressBar1->value(), 0);
+    QVERIFY(!c.cmdRecommencer->isHidden());
+    QCOMPARE(rig.startPage.currentPupil(), QStringLiteral("Léa")); // untouched
+    QVERIFY(c.timer1->isActive()); // "Autre élève" leaves the Bravo timer running
+
+    w->setPupilName(QStringLiteral("Tom"));
+    // Line 2 of the file was stored at position 48 by the first series.
+    rig.fakes.random.values << 47.5 / 49;
+    QTest::mouseClick(c.cmdRecommencer, Qt::LeftButton);
+    QVERIFY(c.cmdRecommencer->isHidden());
+    QCOMPARE(c.progressBar1->value(), 0);
+    QCOMPARE(w->points(), 0);
+    QCOMPARE(c.lblNbPoints->text(), QStringLiteral("0"));
+    QCOMPARE(w->trialNumber(), 1);
+    QCOMPARE(c.lblNbEssais->text(), QStringLiteral("1"));
+    QVERIFY(!c.lblMotDép->isHidden());
+    QVERIFY(c.shape1->isHidden()); // no frame around the first item
+    QCOMPARE(w->drawCount(), 1);
+    QCOMPARE(w->currentItem(), QStringLiteral("mi")); // shown in the first series too
+    QCOMPARE(w->bravoTicks(), 0);
+    QVERIFY(!c.timer1->isActive());
+    QVERIFY(!c.timer4->isActive());
+    QVERIFY(c.timer2->isActive());
+    QVERIFY(c.cmdFermer->isEnabled());
+    QCOMPARE(w->pupilName(), QStringLiteral("Tom")); // not copied from the start page
+
+    playTrial(w, Answer::Fast);
+    QVERIFY(!c.shape1->isHidden()); // from the second trial on
+    for (int trial = 2; trial <= 10; ++trial)
+        playTrial(w, Answer::Slow);
+    QCOMPARE(m_folder->read(QStringLiteral("Tom.txt")), resultLine("1", " 55", "07/03/2007"));
+}
+
+QTEST_MAIN(TestSeriesEnd)
+#include "tst_seriesend.moc"
