@@ -5,7 +5,8 @@
 
 #include <array>
 
-// The 35 word-list editor pages as data: one page window reads a row.
+// The word-list editor pages as data: one page window reads a row. There are
+// 33 of them: 1, 3, 4, 3, 4, 1, 3, 5, 3 and 6 pages for levels 1 to 10.
 // Geometry is in twips, like every other table of the program.
 
 enum class EditorPageKind {
@@ -37,7 +38,7 @@ struct EditorPageInfo
 
 namespace editorcatalogue {
 
-constexpr int pageCount = 35;
+constexpr int pageCount = 33;
 
 const std::array<EditorPageInfo, pageCount> &all();
 const EditorPageInfo *find(const QString &name);
