@@ -34,7 +34,8 @@ PasswordDialog *TeacherController::passwordDialog() const
 
 void TeacherController::onMotDePasse()
 {
-    if (!m_passwordDialog) {
+    // A dialog that was answered is closed and only waits to be deleted.
+    if (!m_passwordDialog || m_passwordDialog->isHidden()) {
         m_passwordDialog = new PasswordDialog(&m_startPage);
         connect(m_passwordDialog, &PasswordDialog::okPressed, this, &TeacherController::onPasswordOk);
         connect(m_passwordDialog, &PasswordDialog::cancelPressed, this, &TeacherController::onPasswordCancelled);
