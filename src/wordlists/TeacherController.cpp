@@ -3,10 +3,12 @@
 #include "EditorPage.h"
 #include "PasswordDialog.h"
 #include "app/StartPage.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowStyle.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 TeacherController::TeacherController(StartPage &startPage, const Services &services, QObject *parent)
     : QObject(parent), m_startPage(startPage), m_services(services)
@@ -95,6 +97,16 @@ void TeacherController::onChangerMotDePasse()
 void TeacherController::onEleveDefaut()
 {
     m_startPage.applyMenuEvent(MenuEvent::DefaultSet);
+    // A file the teacher write-protected stays as it is, here as on removal
+    // (replacing it by a rename would otherwise go through).
+    const QFileInfo file(filenames::defaultPupil());
+    if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner)) {
+        m_services.boxes->error(&m_startPage,
+                                QStringLiteral("Le fichier « %1 » est protégé en écriture : l'élève par défaut n'a "
+                                               "pas été changé.")
+                                    .arg(file.fileName()));
+        return;
+    }
     QString error;
     if (!m_defaults.set({m_startPage.currentClass(), m_startPage.currentPupil()}, &error))
         m_services.boxes->error(&m_startPage, error);
