@@ -16,6 +16,13 @@ TeacherController::TeacherController(StartPage &startPage, const Services &servi
     connectMenus();
 }
 
+TeacherController::~TeacherController()
+{
+    for (QPointer<EditorPage> &page : m_chains)
+        delete page.data();
+    delete m_passwordDialog.data();
+}
+
 void TeacherController::connectMenus()
 {
     auto item = [this](const char *name) { return m_startPage.action(QString::fromUtf8(name)); };

@@ -22,6 +22,8 @@ class TeacherController : public QObject
     Q_OBJECT
 public:
     TeacherController(StartPage &startPage, const Services &services, QObject *parent = nullptr);
+    // The pages and the dialog are top-level windows: they go with the program.
+    ~TeacherController() override;
 
     PasswordDialog *passwordDialog() const;
     // The open page of a level's chain, or nullptr.
