@@ -1,0 +1,74 @@
+#include "AboutBox.h"
+
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "platform/WindowStyle.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+
+// Not a child of the start page: disabling the page would disable it too.
+AboutBox::AboutBox(QWidget *startPage) : QWidget(nullptr), m_startPage(startPage)
+{
+    setObjectName(QStringLiteral("frmApropos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("A propos "));
+    windowstyle::setFrame(this, windowstyle::Frame::FixedNoClose);
+    windowstyle::setClientSize(this, 8565, 6465);
+    windowstyle::setBackground(this, Qt::white);
+    setFont(fonts::font(fonts::timesNewRoman, 14.25));
+
+    auto centred = [this](const char *name, const QString &text, int l, int t, int w, int h, const QFont &f,
+                          const QColor &color) {
+        QLabel *label = windowstyle::addLabel(this, QString::fromLatin1(name), text, l, t, w, h, f, color);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    QLabel *title = centred("Label1", QStringLiteral("SCRIBOLINE"), 2160, 240, 4245, 825, fonts::font(fonts::timesNewRoman, 36),
+                            colors::rgb(255, 0, 0));
+    windowstyle::sizeToText(title);
+    centred("Label5", QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"), 1822, 1656, 4920,
+            375, fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(0, 0, 192));
+    centred("Label6", QStringLiteral("10 exercices de difficulté croissante"), 1042, 2622, 6480, 375,
+            fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(128, 0, 128));
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twips::rect(3675, 5520, 1215, 495));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &AboutBox::onOK);
+
+    if (m_startPage)
+        m_startPage->setEnabled(false);
+    windowstyle::centreOnScreen(this);
+}
+
+void AboutBox::onOK()
+{
+    close();
+}
+
+void AboutBox::closeEvent(QCloseEvent *event)
+{
+    // OK and a close from the window system end the same way, so the page
+    // never stays disabled.
+    if (m_startPage)
+        m_startPage->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // OK is both the default and the cancel button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        onOK();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// frmApropos: disables the start page while it is shown; its OK button is
+// the only way out (Enter and Escape press it, and a close from the window
+// system does the same).
+class AboutBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget *startPage);
+
+public slots:
+    void onOK();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPointer<QWidget> m_startPage;
+};

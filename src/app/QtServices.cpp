@@ -1,0 +1,13 @@
+#include "QtServices.h"
+
+QtServices::QtServices() = default;
+
+Services QtServices::services()
+{
+    Services s;
+    s.boxes = &m_boxes;
+    s.sounds = &m_sounds;
+    s.clock = &m_clock;
+    s.random = &m_random;
+    return s;
+}

@@ -1,0 +1,23 @@
+#include "app/QtServices.h"
+#include "app/ScribolineApp.h"
+#include "app/StartPage.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Scriboline"));
+    QApplication::setApplicationName(QStringLiteral("Scriboline"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
+    fonts::installSubstitutions();
+
+    QtServices services;
+    ScribolineApp scriboline(services.services());
+    QObject::connect(&scriboline.startPage(), &StartPage::quitRequested, &app, &QApplication::quit);
+    scriboline.start();
+    scriboline.show();
+    return app.exec();
+}

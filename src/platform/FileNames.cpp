@@ -1,0 +1,57 @@
+#include "FileNames.h"
+
+#include <QRegularExpression>
+
+namespace filenames {
+
+QString wordList(int level)
+{
+    return QStringLiteral("Fichier%1.txt").arg(level);
+}
+
+QString pupilList(const QString &className)
+{
+    return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
+}
+
+QString resultFile(const QString &pupil)
+{
+    return pupil + QStringLiteral(".txt");
+}
+
+bool isSafe(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : fileName) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            return false;
+        if (QStringLiteral("/\\<>:\"|?*").contains(c))
+            return false;
+    }
+    // Windows opens a device for these stems whatever the extension.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    return !device.match(stem).hasMatch();
+}
+
+QString unsafeMessage(const QString &fileName)
+{
+    Q_UNUSED(fileName);
+    return QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir aucun des signes "
+                          "/ \\ < > : \" | ? * ni deux points de suite, et ne doit pas être un nom réservé "
+                          "(CON, PRN, AUX, NUL, COM1, LPT1...).");
+}
+
+bool isOwnFile(const QString &fileName)
+{
+    static const QRegularExpression own(
+        QStringLiteral("^(CLASSES|DEFAUT|Fichier([1-9]|10)|ELEVES.*)\\.txt$"));
+    return own.match(fileName).hasMatch();
+}
+
+} // namespace filenames

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The system printer as the print commands see it: a font setting stays in
+// force until changed; print() either ends the line or leaves the position
+// after the text; endDocument() sends everything printed since the last one.
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+    virtual void setFontName(const QString &name) = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual void setBold(bool on) = 0;
+    virtual void setItalic(bool on) = 0;
+    virtual void setUnderline(bool on) = 0;
+    virtual void print(const QString &text, bool endLine) = 0;
+    // False, with a French *error, when there is no printer or it failed.
+    virtual bool endDocument(QString *error) = 0;
+};

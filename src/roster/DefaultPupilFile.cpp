@@ -1,0 +1,38 @@
+#include "DefaultPupilFile.h"
+
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+
+DefaultPupilFile::DefaultPupilFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+std::optional<DefaultPupil> DefaultPupilFile::restore() const
+{
+    const TextLines read = TextFile::readLines(m_fileName);
+    if (!read.ok || read.lines.isEmpty())
+        return std::nullopt;
+    DefaultPupil value;
+    value.className = read.lines.at(0);
+    if (read.lines.size() > 1)
+        value.pupil = read.lines.at(1);
+    return value;
+}
+
+bool DefaultPupilFile::set(const DefaultPupil &value, QString *error) const
+{
+    return TextFile::rewrite(m_fileName, {value.className, value.pupil}, error);
+}
+
+DefaultPupilFile::Removal DefaultPupilFile::remove(QString *error) const
+{
+    const QFileInfo info(m_fileName);
+    if (!info.exists())
+        return Removal::NoFile;
+    if (!(info.permissions() & QFileDevice::WriteOwner)) {
+        if (error)
+            *error = QStringLiteral("Le fichier « %1 » est protégé en écriture : l'élève par défaut n'a pas été enlevé.")
+                         .arg(m_fileName);
+        return Removal::WriteProtected;
+    }
+    return TextFile::remove(m_fileName, error) ? Removal::Removed : Removal::Failed;
+}
