@@ -1,5 +1,6 @@
 #include "ExerciseController.h"
 
+#include "ExerciseWindow.h"
 #include "app/StartPage.h"
 
 ExerciseController::ExerciseController(StartPage &startPage, const Services &services, QObject *parent)
@@ -8,7 +9,37 @@ ExerciseController::ExerciseController(StartPage &startPage, const Services &ser
     connect(&m_startPage, &StartPage::levelRequested, this, &ExerciseController::showLevel);
 }
 
+ExerciseController::~ExerciseController()
+{
+    for (const QPointer<ExerciseWindow> &w : m_windows)
+        delete w.data();
+}
+
+ExerciseWindow *ExerciseController::window(int level) const
+{
+    return m_windows[std::size_t(level - 1)].data();
+}
+
+ExerciseWindow *ExerciseController::create(int level)
+{
+    auto *w = new ExerciseWindow(level, m_startPage);
+    connect(w, &ExerciseWindow::anotherPupilRequested, this, [this, w] { emit anotherPupilRequested(w); });
+    m_windows[std::size_t(level - 1)] = w;
+    return w;
+}
+
+QList<ExerciseWindow *> ExerciseController::ensureAll()
+{
+    QList<ExerciseWindow *> all;
+    for (int level = 1; level <= 10; ++level)
+        all.append(window(level) ? window(level) : create(level));
+    return all;
+}
+
 void ExerciseController::showLevel(int level)
 {
-    Q_UNUSED(level);
+    ExerciseWindow *w = window(level) ? window(level) : create(level);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }

@@ -5,6 +5,7 @@
 #include "NounGroupRules.h"
 #include "TextWidth.h"
 #include "WordListBytes.h"
+#include "WordListFile.h"
 
 #include "exercise/LevelTable.h"
 #include "platform/TextFile.h"
@@ -72,7 +73,7 @@ QSet<QString> WordListChecker::parseNameList(const QByteArray &bytes)
 QList<ListFinding> WordListChecker::check(int level, const QByteArray &bytes) const
 {
     QList<ListFinding> findings;
-    const WordListBytes::Lines lines = WordListBytes::scan(bytes, levels::info(level).listSize, &findings);
+    const WordListBytes::Lines lines = WordListBytes::scan(bytes, WordListFile::lineCount(level), &findings);
     // A line whose bytes are not text has been reported once; judging the
     // garbled item against the level's rules would only repeat it.
     QStringList items = lines.items;

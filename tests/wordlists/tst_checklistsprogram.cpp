@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 
-#include "platform/FileNames.h"
+#include "wordlists/WordListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +25,9 @@ const QString kProgram = QStringLiteral(SCRIBOLINE_BINARY_DIR "/scriboline-check
 void copyShippedLists(const TestFolder &folder)
 {
     for (int level = 1; level <= 10; ++level) {
-        QFile file(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + filenames::wordList(level));
+        QFile file(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + WordListFile::fileName(level));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        folder.write(filenames::wordList(level), file.readAll());
+        folder.write(WordListFile::fileName(level), file.readAll());
     }
 }
 

@@ -2,7 +2,7 @@
 #include "wordlists/HunspellDictionary.h"
 #include "wordlists/WordListChecker.h"
 
-#include "platform/FileNames.h"
+#include "wordlists/WordListFile.h"
 #include "platform/Fonts.h"
 
 #include <QFile>
@@ -70,13 +70,13 @@ void TestShippedLists::shippedListIsClean_data()
 {
     QTest::addColumn<int>("level");
     for (int level = 1; level <= 10; ++level)
-        QTest::addRow("%s", qPrintable(filenames::wordList(level))) << level;
+        QTest::addRow("%s", qPrintable(WordListFile::fileName(level))) << level;
 }
 
 void TestShippedLists::shippedListIsClean()
 {
     QFETCH(int, level);
-    const QString name = filenames::wordList(level);
+    const QString name = WordListFile::fileName(level);
     QFile file(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + name);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     WordListChecker checker(m_dictionary, m_width);

@@ -1,6 +1,6 @@
 #include "FakeDictionary.h"
 
-#include "exercise/LevelTable.h"
+#include "wordlists/WordListFile.h"
 #include "platform/Cp1252.h"
 #include "wordlists/WordListChecker.h"
 
@@ -33,7 +33,7 @@ QStringList madeUpWords(const QString &pattern, int count)
 
 QStringList validItems(int level)
 {
-    const int count = levels::info(level).listSize;
+    const int count = WordListFile::lineCount(level);
     QStringList items;
     auto prefixed = [&](const QString &before, const QString &pattern, const QString &after) {
         for (const QString &w : madeUpWords(pattern, count))
