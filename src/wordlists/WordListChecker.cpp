@@ -59,6 +59,11 @@ QList<WordListChecker::SentenceBox> WordListChecker::sentenceBoxes()
     };
 }
 
+int WordListChecker::roomPx(const SentenceBox &box)
+{
+    return twips::px(box.widthTwips) - kBoxMarginPx;
+}
+
 QSet<QString> WordListChecker::parseNameList(const QByteArray &bytes)
 {
     QSet<QString> names;
@@ -152,7 +157,7 @@ void WordListChecker::checkAgreement(const QStringList &items, QList<ListFinding
 void WordListChecker::checkWidths(const QStringList &items, QList<ListFinding> *findings) const
 {
     for (const SentenceBox &box : sentenceBoxes()) {
-        const int room = twips::px(box.widthTwips) - kBoxMarginPx;
+        const int room = roomPx(box);
         for (int i = 0; i < items.size(); ++i) {
             const double width = m_width.advance(items.at(i), box.family, box.points, box.bold);
             if (width > room)

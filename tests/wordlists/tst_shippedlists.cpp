@@ -57,7 +57,7 @@ void TestShippedLists::measuresWithTheBoxFonts()
     for (const WordListChecker::SentenceBox &box : WordListChecker::sentenceBoxes()) {
         const double width = m_width.advance(sentence, box.family, box.points, box.bold);
         QVERIFY(width > 0);
-        if (width > box.widthTwips / 15 - WordListChecker::kBoxMarginPx)
+        if (width > WordListChecker::roomPx(box))
             ++count;
     }
     QCOMPARE(count, overflows);
