@@ -81,10 +81,11 @@ std::optional<QStringList> HunspellDictionary::run(const char *mode, const QStri
                               QString::fromLatin1(mode)});
     if (!process.waitForStarted(kTimeoutMs))
         return std::nullopt;
+    const bool pipeMode = qstrcmp(mode, "-a") == 0;
     QByteArray input;
     for (const QString &word : words) {
         // "^" makes pipe mode take the rest of the line as text, never as a command.
-        if (mode[1] == 'a')
+        if (pipeMode)
             input.append('^');
         input.append(word.toUtf8()).append('\n');
     }

@@ -17,9 +17,4 @@ struct ListFinding
             return QStringLiteral("%1 : %2").arg(fileName, rule);
         return QStringLiteral("%1, ligne %2, « %3 » : %4").arg(fileName).arg(line).arg(item, rule);
     }
-
-    bool operator==(const ListFinding &other) const
-    {
-        return line == other.line && item == other.item && rule == other.rule;
-    }
 };

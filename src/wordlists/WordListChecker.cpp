@@ -5,6 +5,7 @@
 #include "NounGroupRules.h"
 #include "TextWidth.h"
 #include "WordListBytes.h"
+#include "WordListFile.h"
 
 #include "exercise/LevelTable.h"
 #include "platform/TextFile.h"
@@ -58,6 +59,11 @@ QList<WordListChecker::SentenceBox> WordListChecker::sentenceBoxes()
     };
 }
 
+int WordListChecker::roomPx(const SentenceBox &box)
+{
+    return twips::px(box.widthTwips) - kBoxMarginPx;
+}
+
 QSet<QString> WordListChecker::parseNameList(const QByteArray &bytes)
 {
     QSet<QString> names;
@@ -72,7 +78,7 @@ QSet<QString> WordListChecker::parseNameList(const QByteArray &bytes)
 QList<ListFinding> WordListChecker::check(int level, const QByteArray &bytes) const
 {
     QList<ListFinding> findings;
-    const WordListBytes::Lines lines = WordListBytes::scan(bytes, levels::info(level).listSize, &findings);
+    const WordListBytes::Lines lines = WordListBytes::scan(bytes, WordListFile::lineCount(level), &findings);
     // A line whose bytes are not text has been reported once; judging the
     // garbled item against the level's rules would only repeat it.
     QStringList items = lines.items;
@@ -151,7 +157,7 @@ void WordListChecker::checkAgreement(const QStringList &items, QList<ListFinding
 void WordListChecker::checkWidths(const QStringList &items, QList<ListFinding> *findings) const
 {
     for (const SentenceBox &box : sentenceBoxes()) {
-        const int room = twips::px(box.widthTwips) - kBoxMarginPx;
+        const int room = roomPx(box);
         for (int i = 0; i < items.size(); ++i) {
             const double width = m_width.advance(items.at(i), box.family, box.points, box.bold);
             if (width > room)

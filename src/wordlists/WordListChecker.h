@@ -47,6 +47,8 @@ public:
     static QSet<QString> parseNameList(const QByteArray &bytes);
 
     static QList<SentenceBox> sentenceBoxes();
+    // The width a sentence may take in `box`, in pixels.
+    static int roomPx(const SentenceBox &box);
 
 private:
     void checkSpelling(int level, const QStringList &items, QList<ListFinding> *findings) const;

@@ -5,7 +5,7 @@
 #include "HunspellDictionary.h"
 #include "WordListChecker.h"
 
-#include "platform/FileNames.h"
+#include "WordListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
 
     int problems = 0;
     for (int level = 1; level <= 10; ++level) {
-        const QString name = filenames::wordList(level);
+        const QString name = WordListFile::fileName(level);
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
             out << QStringLiteral("%1 : fichier absent ou illisible\n").arg(name);
