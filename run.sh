@@ -20,7 +20,7 @@ mkdir -p -- "$folder"
 
 has_lists=no
 for level in 1 2 3 4 5 6 7 8 9 10; do
-    [ -e "$folder/Fichier$level.txt" ] && has_lists=yes
+    if [ -e "$folder/Fichier$level.txt" ]; then has_lists=yes; fi
 done
 if [ "$has_lists" = no ]; then
     for list in "$here"/data/Fichier*.txt; do
