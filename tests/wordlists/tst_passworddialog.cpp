@@ -152,6 +152,12 @@ private slots:
         QCOMPARE(f.fakes.boxes.errors().size(), error ? 1 : 0);
         QCOMPARE(informed, told);
         QVERIFY(PasswordStore().matches(works));
+        QFile settings(m_settings.filePath(QStringLiteral("Scriboline/Scriboline.conf")));
+        if (settings.open(QIODevice::ReadOnly)) {
+            const QByteArray raw = settings.readAll();
+            for (const QString &answer : answers)
+                QVERIFY(answer.isEmpty() || !raw.contains(answer.toUtf8()));
+        }
         if (works != PasswordStore::defaultPassword())
             QVERIFY(!PasswordStore().matches(PasswordStore::defaultPassword()));
 

@@ -52,6 +52,10 @@ private:
             f.unlock();
         } else if (event == QLatin1String("wrong password")) {
             f.enterPassword(QStringLiteral("kt47mwxz"));
+        } else if (event == QLatin1String("trailing blank")) {
+            f.enterPassword(QStringLiteral("KT47MWXZ "));
+        } else if (event == QLatin1String("empty box")) {
+            f.enterPassword(QString());
         } else if (event == QLatin1String("annuler")) {
             f.cancelPassword();
         } else if (event == QLatin1String("editor quit")) {
@@ -129,6 +133,8 @@ private slots:
 
         QTest::newRow("11 wrong password while locked")
             << cm1Lea << none << false << "wrong password" << "mnuLectRésultElève cmd" << wrong;
+        QTest::newRow("11 trailing blank") << cm1Lea << none << false << "trailing blank" << "mnuLectRésultElève cmd" << wrong;
+        QTest::newRow("11 empty box") << none << none << false << "empty box" << "Label10" << wrong;
         QTest::newRow("11 wrong password while unlocked")
             << cm1Lea << none << true << "wrong password" << all(" cmd") << wrong;
 
