@@ -322,6 +322,11 @@ private slots:
     {
         TestFolder folder;
         folder.write(QStringLiteral("DEFAUT.txt"), "CM1\r\nPaul\r\n");
+        // A level whose list is missing or incomplete does not open.
+        QStringList items;
+        for (int line = 1; line <= 138; ++line)
+            items << QStringLiteral("mot%1").arg(line);
+        folder.writeLines(QStringLiteral("Fichier4.txt"), items);
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();
