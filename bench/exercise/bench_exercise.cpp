@@ -65,14 +65,14 @@ public:
 
 struct Summary
 {
-    double median, p99, max;
+    double min, median, p99, max;
     size_t count;
 };
 
 Summary summarise(std::vector<double> values, bool absolute)
 {
     if (values.empty())
-        return {0, 0, 0, 0};
+        return {0, 0, 0, 0, 0};
     if (absolute) {
         for (double &v : values)
             v = std::fabs(v);
@@ -82,7 +82,7 @@ Summary summarise(std::vector<double> values, bool absolute)
         const size_t i = std::min(values.size() - 1, size_t(std::ceil(q * double(values.size()))) - 1);
         return values[i];
     };
-    return {at(0.5), at(0.99), values.back(), values.size()};
+    return {values.front(), at(0.5), at(0.99), values.back(), values.size()};
 }
 
 void writeLists()
@@ -136,7 +136,7 @@ std::map<int, LevelSamples> runPhase(int windowsPerLevel, int series, const Serv
 void report(QTextStream &out, const QString &title, const std::map<int, LevelSamples> &samples)
 {
     out << "\n" << title << "\n\n";
-    out << "| level | period | expected on screen | trials | on-screen error median / p99 / max (ms) "
+    out << "| level | period | expected on screen | trials | on-screen |error| median / p99 / max (ms) "
            "| show to paint median / p99 / max (ms) | Enter to verdict median / p99 / max (ms) |\n";
     out << "|---|---|---|---|---|---|---|\n";
     for (const auto &[level, s] : samples) {
@@ -149,8 +149,8 @@ void report(QTextStream &out, const QString &title, const std::map<int, LevelSam
             return QStringLiteral("%1 / %2 / %3").arg(x.median, 0, 'f', 2).arg(x.p99, 0, 'f', 2).arg(x.max, 0, 'f', 2);
         };
         out << "| " << level << " | " << info.displayPeriod << " ms | " << info.showLimit * info.displayPeriod
-            << " ms | " << visible.count << " | " << three(visible) << " (signed median "
-            << QString::number(visibleSigned.median, 'f', 2) << ") | " << three(paint) << " | " << three(verdict)
+            << " ms | " << visible.count << " | " << three(visible) << " (shortest "
+            << QString::number(visibleSigned.min, 'f', 2) << ") | " << three(paint) << " | " << three(verdict)
             << " |\n";
     }
     out.flush();

@@ -3,9 +3,9 @@
 #include "GreetingWindows.h"
 #include "LevelTable.h"
 #include "app/StartPage.h"
+#include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Clock.h"
 #include "platform/OutlineShape.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
@@ -62,6 +62,8 @@ void ExerciseWindow::connectControls()
         m_c.lblExplications->installEventFilter(this);
 }
 
+// Creation, in its order: seed, greeting counts, timers, hidden controls,
+// names from the start page, the word list, the first "&Commencer".
 void ExerciseWindow::create()
 {
     m_random = m_services.random->create();
