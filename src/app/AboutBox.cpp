@@ -28,10 +28,11 @@ AboutBox::AboutBox(QWidget *startPage) : QWidget(nullptr), m_startPage(startPage
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
-    QLabel *title = centred("Label1", QStringLiteral("SCRIBOLINE"), 2160, 240, 4245, 825, fonts::font(fonts::timesNewRoman, 36),
-                            colors::rgb(255, 0, 0));
-    windowstyle::sizeToText(title);
-    centred("Label5", QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"), 1822, 1656, 4920,
+    centred("Label1", QStringLiteral("SCRIBOLINE"), 2160, 240, 4245, 825, fonts::font(fonts::timesNewRoman, 36),
+            colors::rgb(255, 0, 0));
+    // The description is longer than the designed 4920-twip box at this
+    // font: the box keeps its centre and spans the window instead.
+    centred("Label5", QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"), 0, 1656, 8565,
             375, fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(0, 0, 192));
     centred("Label6", QStringLiteral("10 exercices de difficulté croissante"), 1042, 2622, 6480, 375,
             fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(128, 0, 128));

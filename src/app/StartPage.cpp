@@ -54,7 +54,6 @@ void StartPage::createControls()
                           fonts::font(fonts::timesNewRoman, 36), kRed, Qt::white);
     m_lblTitre->setAlignment(Qt::AlignCenter);
     windowstyle::setSingleBorder(m_lblTitre);
-    windowstyle::sizeToText(m_lblTitre);
     new OutlineShape(client, QStringLiteral("Shape1"), twips::rect(1365, 360, 4800, 855), 5,
                      palette().color(QPalette::WindowText));
 

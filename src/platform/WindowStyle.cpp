@@ -80,9 +80,13 @@ QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text
 
 void setSingleBorder(QLabel *label)
 {
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setLineWidth(1);
+    // A plain QFrame box would take the text colour; the border stays black
+    // whatever colour the text turns (the title blinks).
+    // A style sheet replaces the palette's background, so it carries it over.
+    QString sheet = QStringLiteral("QLabel { border: 1px solid black;");
+    if (label->autoFillBackground())
+        sheet += QStringLiteral(" background-color: %1;").arg(label->palette().color(QPalette::Window).name());
+    label->setStyleSheet(sheet + QStringLiteral(" }"));
 }
 
 void sizeToText(QLabel *label)

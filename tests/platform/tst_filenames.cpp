@@ -1,0 +1,75 @@
+#include "platform/FileNames.h"
+
+#include <QtTest>
+
+class TestFileNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void names()
+    {
+        QCOMPARE(filenames::pupilList(QStringLiteral("CM1")), QStringLiteral("ELEVESCM1.txt"));
+        QCOMPARE(filenames::pupilList(QStringLiteral("CM1 ")), QStringLiteral("ELEVESCM1 .txt"));
+        QCOMPARE(filenames::resultFile(QStringLiteral("Léa")), QStringLiteral("Léa.txt"));
+        QCOMPARE(filenames::wordList(10), QStringLiteral("Fichier10.txt"));
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain pupil") << QStringLiteral("Léa Martin.txt") << true;
+        QTest::newRow("class with trailing blank") << QStringLiteral("ELEVESCM1 .txt") << true;
+        QTest::newRow("empty pupil") << QStringLiteral(".txt") << true;
+        QTest::newRow("apostrophe and hyphen") << QStringLiteral("Jean-Loïc d'Arc.txt") << true;
+        QTest::newRow("slash") << QStringLiteral("ELEVESCE1/CE2.txt") << false;
+        QTest::newRow("backslash") << QStringLiteral("..\\x.txt") << false;
+        QTest::newRow("parent folder") << QStringLiteral("...txt") << false;
+        QTest::newRow("absolute path") << QStringLiteral("/etc/passwd.txt") << false;
+        QTest::newRow("climbing") << QStringLiteral("../../etc/x.txt") << false;
+        QTest::newRow("newline") << QStringLiteral("a\nb.txt") << false;
+        QTest::newRow("tab") << QStringLiteral("a\tb.txt") << false;
+        QTest::newRow("C1 control") << QString(QStringLiteral("a") + QChar(0x85) + QStringLiteral(".txt")) << false;
+        QTest::newRow("colon") << QStringLiteral("C:x.txt") << false;
+        QTest::newRow("star") << QStringLiteral("*.txt") << false;
+        QTest::newRow("question") << QStringLiteral("qui?.txt") << false;
+        QTest::newRow("quote") << QStringLiteral("\"a\".txt") << false;
+        QTest::newRow("pipe") << QStringLiteral("a|b.txt") << false;
+        QTest::newRow("angle") << QStringLiteral("<a>.txt") << false;
+        QTest::newRow("device CON") << QStringLiteral("CON.txt") << false;
+        QTest::newRow("device con lower") << QStringLiteral("con.txt") << false;
+        QTest::newRow("device com1 blank") << QStringLiteral("com1 .txt") << false;
+        QTest::newRow("device LPT9") << QStringLiteral("LPT9.txt") << false;
+        QTest::newRow("class list of an empty class") << QStringLiteral("ELEVES.txt") << true;
+        QTest::newRow("not a device") << QStringLiteral("CONRAD.txt") << true;
+    }
+    void check()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, safe);
+        QCOMPARE(filenames::isSafe(fileName), safe);
+    }
+
+    void ownFiles_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("classes") << QStringLiteral("CLASSES.txt") << true;
+        QTest::newRow("default") << QStringLiteral("DEFAUT.txt") << true;
+        QTest::newRow("list 1") << QStringLiteral("Fichier1.txt") << true;
+        QTest::newRow("list 10") << QStringLiteral("Fichier10.txt") << true;
+        QTest::newRow("list 11") << QStringLiteral("Fichier11.txt") << false;
+        QTest::newRow("pupil list") << QStringLiteral("ELEVESCM1.txt") << true;
+        QTest::newRow("pupil") << QStringLiteral("Eléonore.txt") << false;
+        QTest::newRow("lower case is another file") << QStringLiteral("classes.txt") << false;
+    }
+    void ownFiles()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, own);
+        QCOMPARE(filenames::isOwnFile(fileName), own);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileNames)
+#include "tst_filenames.moc"
