@@ -104,12 +104,14 @@ void RosterController::openPupilDialog()
 
 void RosterController::onClassChosen(const QString &name)
 {
+    m_classDialog = nullptr; // it closes and deletes itself
     m_startPage.setCurrentClass(name);
     m_startPage.applyMenuEvent(MenuEvent::ClassAccepted);
 }
 
 void RosterController::onPupilChosen(const QString &name)
 {
+    m_pupilDialog = nullptr; // it closes and deletes itself
     m_nomEleve = name;
     m_startPage.setCurrentPupil(name);
     // Every exercise window exists here: the dialog created them at its load.
