@@ -19,7 +19,8 @@ constexpr ChoiceDialogLayout classDialog{
         {"Label1",
          "Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton Nouvelle classe;  tapez le nom "
          "de la classe dans la case vide ; cliquez ensuite sur Ajouter.",
-         {480, 240, 5295, 855},
+         // Designed 480, 240, 5295, 855: three lines, where this font needs four.
+         {480, 120, 5295, 1140},
          purple},
         {"Label3",
          "Cliquez ici sur  le nom de la classe ; au besoin, faites défiler la liste en utilisant les flèches.",
@@ -44,11 +45,13 @@ constexpr ChoiceDialogLayout pupilDialog{
         {"Label1",
          "Si le nom de l'élève n'est pas dans la liste, cliquez sur Nouveau, puis tapez son prénom et son nom "
          "de famille dans la case Nouveau. Cliquez ensuite sur Ajouter.",
-         {360, 120, 5415, 975},
+         // Designed 360, 120, 5415, 975: three lines, where this font needs four.
+         {360, 120, 5415, 1140},
          purple},
         {"Label3",
          "Cliquez ici sur le nom de l'élève. Au besoin, faites défiler la liste en utilisant les flèches.",
-         {120, 1680, 1695, 1695},
+         // Designed 120, 1680, 1695, 1695: six lines, where this font needs seven.
+         {120, 1560, 1695, 1995},
          purple},
         {"Label4", "Cliquez enfin sur OK.", {1440, 3600, 3135, 375}, darkRed},
     }},

@@ -14,10 +14,9 @@ SimpleComboBox::SimpleComboBox(QWidget *parent) : QWidget(parent)
     // from the field to the next button, the arrows move through the list.
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusProxy(m_edit);
-    setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
 
     connect(m_list, &QListWidget::itemClicked, this, &SimpleComboBox::onItemClicked);
