@@ -1,3 +1,4 @@
+#include "ExerciseFixture.h"
 #include "RosterFixture.h"
 #include "app/StartPage.h"
 #include "exercise/ExerciseController.h"
@@ -183,6 +184,7 @@ void TestRosterCommands::pupilDialogHoldsTheExerciseWindows()
     RosterFixture f;
     StartPage &page = f.app.startPage();
     page.setCurrentClass(u"CM1"_s);
+    fixture::writeWordList(f.folder, 3);
     f.app.exercises().showLevel(3);
     ExerciseWindow *shown = f.app.exercises().window(3);
     QVERIFY(shown && shown->isVisible());
@@ -280,10 +282,12 @@ void TestRosterCommands::anotherPupilWhileNoClassIsShown()
 {
     RosterFixture f;
     // An exercise window stays usable while the class dialog is open.
+    fixture::writeWordList(f.folder, 2);
     f.app.exercises().showLevel(2);
     f.openClassDialog();
     QCOMPARE(f.app.startPage().currentClass(), QString());
 
+    QVERIFY(f.app.exercises().window(2));
     emit f.app.exercises().window(2)->anotherPupilRequested();
     PupilDialog *d = f.app.roster().pupilDialog();
     QVERIFY(d);
