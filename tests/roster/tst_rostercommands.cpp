@@ -66,6 +66,7 @@ private slots:
     void namesChangedOnAnotherPCMeanwhile_data();
     void namesChangedOnAnotherPCMeanwhile();
     void failedSaveKeepsTheDialogOpen();
+    void typingPointsAtTheFirstMatch();
 };
 
 void TestRosterCommands::looks_data()
@@ -117,6 +118,7 @@ void TestRosterCommands::looks()
     QCOMPARE(combo->lineEdit()->toolTip(), u"Tape ton nom à côté de Nouveau ou clique dans la liste."_s);
     QCOMPARE(combo->list()->toolTip(), combo->lineEdit()->toolTip());
     QVERIFY(combo->text().isEmpty());
+    QCOMPARE(d->focusWidget(), combo->lineEdit()); // the field has the focus at opening
     QCOMPARE(combo->font().pointSizeF(), 12.0);
     QVERIFY(!combo->font().bold());
 
@@ -360,6 +362,23 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
     QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
     QVERIFY(f.app.startPage().isEnabled());
+}
+
+void TestRosterCommands::typingPointsAtTheFirstMatch()
+{
+    RosterFixture f;
+    f.folder.writeLines(u"ELEVESCM1.txt"_s, {u"Anne"_s, u"Élodie"_s, u"Emma"_s, u"Eva"_s});
+    ChoiceDialog *d = f.openPupilDialog(u"CM1"_s);
+    QListWidget *list = d->combo()->list();
+    f.run(NameKind::Pupil, {u"type:e"_s});
+    QCOMPARE(list->currentRow(), 2); // "É" is another letter for a prefix
+    f.run(NameKind::Pupil, {u"type:v"_s});
+    QCOMPARE(list->currentRow(), 3);
+    QCOMPARE(d->combo()->text(), u"ev"_s); // the field keeps what was typed
+    f.run(NameKind::Pupil, {u"type:x"_s});
+    QCOMPARE(list->currentRow(), -1);
+    f.run(NameKind::Pupil, {u"nouveau"_s, u"down"_s, u"down"_s, u"ok"_s});
+    QCOMPARE(f.app.startPage().currentPupil(), u"Élodie"_s);
 }
 
 QTEST_MAIN(TestRosterCommands)
