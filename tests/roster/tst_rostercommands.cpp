@@ -66,6 +66,7 @@ private slots:
     void namesChangedOnAnotherPCMeanwhile_data();
     void namesChangedOnAnotherPCMeanwhile();
     void failedSaveKeepsTheDialogOpen();
+    void aSaveThatKeepsFailingDoesNotTrapThePupil();
     void typingPointsAtTheFirstMatch();
 };
 
@@ -347,6 +348,7 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     f.run(NameKind::Class, {u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s});
     // Something in the way of the list: the save fails, nothing is lost.
     QVERIFY(QDir(f.folder.path()).mkdir(u"CLASSES.txt"_s));
+    f.fakes.boxes.confirmAnswers.enqueue(false); // do not go on without saving
     f.run(NameKind::Class, {u"ok"_s});
     QCOMPARE(f.fakes.boxes.errors().size(), 1);
     QVERIFY(f.fakes.boxes.errors().first().startsWith(u"Impossible de lire la liste « CLASSES.txt »"_s));
@@ -362,6 +364,22 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
     QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
     QVERIFY(f.app.startPage().isEnabled());
+}
+
+void TestRosterCommands::aSaveThatKeepsFailingDoesNotTrapThePupil()
+{
+    RosterFixture f;
+    f.openClassDialog();
+    f.run(NameKind::Class, {u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s});
+    QVERIFY(QDir(f.folder.path()).mkdir(u"CLASSES.txt"_s));
+    f.fakes.boxes.confirmAnswers.enqueue(true); // go on without saving
+    f.run(NameKind::Class, {u"ok"_s});
+    QCOMPARE(f.fakes.boxes.errors().size(), 1);
+    QCOMPARE(f.fakes.boxes.shown.last().kind, FakeMessageBoxes::Kind::Confirm);
+    QVERIFY(!f.app.roster().classDialog());
+    QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
+    QVERIFY(f.app.startPage().isEnabled());
+    QVERIFY(QFileInfo(f.folder.filePath(u"CLASSES.txt"_s)).isDir());
 }
 
 void TestRosterCommands::typingPointsAtTheFirstMatch()
