@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// CLASSES.txt and the pupil list files "ELEVES" + class + ".txt": one name a
+// line, verbatim (no trimming, case kept), Windows-1252, CR LF.
+//
+// Several classroom PCs may share one folder, so every read-and-write runs
+// under a lock file beside the list ("<list>.lock", QLockFile) and re-reads
+// the file under that lock: a name added or removed on another PC since the
+// list was shown is never lost or brought back. A lock that cannot be had
+// within lockTimeout() is an error with a French message; nothing is written.
+//
+// Tables are sized to the file: no limit on the number of names.
+class ListFile
+{
+public:
+    explicit ListFile(QString fileName);
+    static ListFile classes();                         // CLASSES.txt
+    static ListFile pupils(const QString &className);  // ELEVES<class>.txt
+
+    QString fileName() const { return m_fileName; }
+    bool exists() const;
+    // False when the file name could reach outside the working folder (a
+    // hand-edited class name such as "CE1/CE2"): every operation then fails
+    // or reads nothing.
+    bool hasSafeName() const;
+
+    // The names in file order. A missing, zero-byte, unreadable or unsafely
+    // named file gives an empty list and no error. No lock: writers replace
+    // the file atomically, so a reader sees the old list or the new one.
+    QStringList load() const;
+
+    // The save of a dialog's accepted OK. Under the lock, re-reads the file
+    // and inserts each of addedNames (the names added during this opening of
+    // the dialog) in its sorted place, unless the file already holds it;
+    // every line of the file stays as it is (duplicates and unsorted hand
+    // edits included) and the whole file is rewritten atomically. The file
+    // is created when missing; it is not touched when nothing would change.
+    bool saveMerged(const QStringList &addedNames, QString *error) const;
+
+    // Removes every line equal to name (exact comparison), keeping the order
+    // of the others. Returns how many lines the file held before (0 for a
+    // missing or zero-byte file, which is left alone), or -1 with *error set.
+    // A file that held exactly one line is deleted, whatever that line was:
+    // a caller removing a pupil then removes the class from CLASSES.txt.
+    int removeName(const QString &name, QString *error) const;
+
+    // Whole-class removal of a pupil list. Under the lock: reads the names,
+    // calls eachName(name, error) for every line in file order (the caller
+    // deletes the pupil's result file there; returning false stops with the
+    // list untouched), then deletes the list file.
+    enum class Removal { NoFile, Removed, Failed };
+    Removal removeAll(const std::function<bool(const QString &name, QString *error)> &eachName,
+                      QString *error) const;
+
+    // The dialogs' order: alphabetical without regard to case (French
+    // collation, so "Élodie" sorts beside "Emma"). Names equal in that order
+    // keep their insertion order.
+    static bool sortsBefore(const QString &a, const QString &b);
+    // Inserts name before the first entry that sorts after it; returns its
+    // index. Works on an unsorted list too (hand-edited files).
+    static qsizetype insertSorted(QStringList *list, const QString &name);
+
+    int lockTimeout() const { return m_lockTimeoutMs; }
+    void setLockTimeout(int milliseconds) { m_lockTimeoutMs = milliseconds; }
+
+private:
+    QString lockFileName() const;
+
+    QString m_fileName;
+    int m_lockTimeoutMs = 5000;
+};
