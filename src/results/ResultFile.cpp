@@ -2,7 +2,6 @@
 
 #include "ResultLine.h"
 #include "platform/FileNames.h"
-#include "platform/TextFile.h"
 
 ResultFile::ResultFile(const QString &pupil) : m_fileName(filenames::resultFile(pupil)) {}
 
@@ -24,4 +23,33 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
         return false;
     }
     return TextFile::appendLine(m_fileName, resultline::format(level, points, date), error);
+}
+
+bool ResultFile::readText(QString *text, QString *error) const
+{
+    text->clear();
+    if (!exists())
+        return true;
+    return TextFile::readText(m_fileName, text, error);
+}
+
+TextLines ResultFile::readLines() const
+{
+    if (!hasSafeName())
+        return {};
+    return TextFile::readLines(m_fileName);
+}
+
+TextLines ResultFile::linesOfLevel(const QString &levelText) const
+{
+    TextLines selected = readLines();
+    selected.lines.removeIf([&](const QString &line) { return !resultline::matchesLevel(line, levelText); });
+    return selected;
+}
+
+bool ResultFile::remove(QString *error) const
+{
+    if (!hasSafeName())
+        return true;
+    return TextFile::remove(m_fileName, error);
 }
