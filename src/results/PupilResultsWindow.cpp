@@ -48,6 +48,8 @@ void PupilResultsWindow::setupControls()
     m_txtResultats->setGeometry(twips::rect(690, 1320, 4575, 3015));
     m_txtResultats->setFont(fonts::font(fonts::courierNew, 9.75));
     m_txtResultats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the button, as in every other box of the program.
+    m_txtResultats->setTabChangesFocus(true);
 
     m_cmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
     m_cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
