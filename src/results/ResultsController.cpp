@@ -13,7 +13,7 @@ ResultsController::ResultsController(StartPage &startPage, const Services &servi
     , m_startPage(startPage)
     , m_services(services)
     , m_roster(roster)
-    , m_print(startPage, services, [this] { return m_roster.acceptedPupil(); })
+    , m_print(startPage, services, [this] { return m_roster.nomEleve(); })
     , m_deletion(startPage, services)
 {
     connectItem("mnuLectRésultElève", &ResultsController::showPupilResults);
