@@ -1,10 +1,15 @@
 #include "ExerciseController.h"
 
 #include "ExerciseWindow.h"
+#include "GreetingWindows.h"
 #include "app/StartPage.h"
+#include "platform/MessageBoxes.h"
 
 ExerciseController::ExerciseController(StartPage &startPage, const Services &services, QObject *parent)
-    : QObject(parent), m_startPage(startPage), m_services(services)
+    : QObject(parent)
+    , m_startPage(startPage)
+    , m_services(services)
+    , m_greetings(std::make_unique<GreetingWindows>(startPage, services.sounds))
 {
     connect(&m_startPage, &StartPage::levelRequested, this, &ExerciseController::showLevel);
 }
@@ -22,7 +27,7 @@ ExerciseWindow *ExerciseController::window(int level) const
 
 ExerciseWindow *ExerciseController::create(int level)
 {
-    auto *w = new ExerciseWindow(level, m_startPage);
+    auto *w = new ExerciseWindow(level, m_startPage, m_services, *m_greetings);
     connect(w, &ExerciseWindow::anotherPupilRequested, this, [this, w] { emit anotherPupilRequested(w); });
     m_windows[std::size_t(level - 1)] = w;
     return w;
@@ -39,6 +44,16 @@ QList<ExerciseWindow *> ExerciseController::ensureAll()
 void ExerciseController::showLevel(int level)
 {
     ExerciseWindow *w = window(level) ? window(level) : create(level);
+    // Checked when the window first comes on screen, not when the pupil
+    // dialog creates it hidden: with empty items an empty answer would
+    // score, and the pupil would get a result that means nothing.
+    if (w->isHidden() && !w->wordListProblem().isEmpty()) {
+        const QString problem = w->wordListProblem();
+        m_windows[std::size_t(level - 1)] = nullptr;
+        delete w;
+        m_services.boxes->error(&m_startPage, problem);
+        return;
+    }
     w->show();
     w->raise();
     w->activateWindow();

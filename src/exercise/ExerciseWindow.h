@@ -1,28 +1,94 @@
 #pragma once
 
+#include "ExerciseControls.h"
+#include "ItemDraw.h"
+#include "SeriesState.h"
+#include "platform/Services.h"
+
 #include <QWidget>
 
-class StartPage;
+#include <memory>
 
-// One exercise window, driven by a row of the level table.
-// (Skeleton: the trial cycle comes with the exercise engine.)
+class GreetingWindows;
+class RandomSource;
+class StartPage;
+struct LevelInfo;
+
+// One exercise window, driven by a row of the level table: ten trials of
+// "see the item, type it from memory, press Enter", the score appended to the
+// pupil's result file, then Bravo or Fin. Discarded when closed.
 class ExerciseWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ExerciseWindow(int level, StartPage &startPage, QWidget *parent = nullptr);
+    ExerciseWindow(int level, StartPage &startPage, const Services &services, GreetingWindows &greetings,
+                   QWidget *parent = nullptr);
+    ~ExerciseWindow() override;
 
     int level() const { return m_level; }
-    QString pupilName() const { return m_pupil; }
+    const LevelInfo &levelInfo() const { return m_info; }
+    QString pupilName() const;
     // The pupil dialog writes the chosen pupil into every window.
-    void setPupilName(const QString &name) { m_pupil = name; }
+    void setPupilName(const QString &name);
+    QString className() const;
+
+    // Why this level's list cannot be practised, or empty (see ItemDraw).
+    QString wordListProblem() const { return m_draw.problem(); }
+
+    const ExerciseControls &controls() const { return m_c; }
+
+    // The window's state, for tests and the benchmark.
+    const QStringList &items() const { return m_draw.items(); }
+    const QString &currentItem() const { return m_draw.currentItem(); }
+    int drawCount() const { return m_draw.drawCount(); }
+    int enterCount() const { return m_series.enterCount(); }
+    int trialNumber() const { return m_series.trialNumber(); }
+    int points() const { return m_series.points(); }
+    int displayTicks() const { return m_series.displayTicks(); }
+    int feedbackTicks() const { return m_series.feedbackTicks(); }
+    int bravoTicks() const { return m_series.bravoTicks(); }
+    int finTicks() const { return m_series.finTicks(); }
+
+public slots:
+    void onCommencer();
+    void onRecommencer();
+    void onNE();
+    void onFermer();
+    void onExplications();
+    // Enter in the answer box: only the first of a trial is judged.
+    void onAnswerEnter();
+    void checkAnswer();
+    void nextTrial();
+    void endSeries();
+    void saveResult();
+
+    void onTimer1Tick(); // Bravo display
+    void onTimer2Tick(); // display timer
+    void onTimer3Tick(); // feedback
+    void onTimer4Tick(); // Fin display
 
 signals:
     // "Autre élève": the pupil dialog must open for this window.
     void anotherPupilRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void create();
+    void connectControls();
+    void drawItem();
+    void showAnswerBox();
+    void copyNamesFromStartPage();
+
     int m_level;
+    const LevelInfo &m_info;
     StartPage &m_startPage;
-    QString m_pupil;
+    Services m_services;
+    GreetingWindows &m_greetings;
+    ExerciseControls m_c;
+    std::unique_ptr<RandomSource> m_random;
+    ItemDraw m_draw;
+    SeriesState m_series;
 };

@@ -1,0 +1,4 @@
+#!/bin/sh
+# strip as Debian's packaging helpers call it: also drops the compiler's
+# .comment and .note sections, which nothing reads at run time.
+exec strip --remove-section=.comment --remove-section=.note "$@"

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs what is missing, builds Scriboline into build/ and starts it in a
+# classroom folder: the one given as first argument, or ~/Scriboline.
+# A folder without any word list receives the shipped ones from data/;
+# lists already there are never replaced.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+sh "$here/scripts/install-packages.sh"
+
+if [ -f "$here/build/CMakeCache.txt" ]; then
+    cmake -S "$here" -B "$here/build"
+else
+    cmake -S "$here" -B "$here/build" -G Ninja
+fi
+cmake --build "$here/build" -j "$(nproc)"
+
+folder=${1:-${HOME:?HOME is not set}/Scriboline}
+mkdir -p -- "$folder"
+
+has_lists=no
+for level in 1 2 3 4 5 6 7 8 9 10; do
+    if [ -e "$folder/Fichier$level.txt" ]; then has_lists=yes; fi
+done
+if [ "$has_lists" = no ]; then
+    for list in "$here"/data/Fichier*.txt; do
+        [ -f "$list" ] && cp -n -- "$list" "$folder/"
+    done
+fi
+
+cd -- "$folder"
+exec "$here/build/scriboline"

@@ -1,0 +1,26 @@
+#include "FinWindow.h"
+
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WindowStyle.h"
+
+#include <QLabel>
+
+FinWindow::FinWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("frmFin"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Fin"));
+    windowstyle::setFrame(this, windowstyle::Frame::Frameless);
+    windowstyle::setClientSize(this, 1830, 1215);
+    windowstyle::setBackground(this, colors::rgb(0, 192, 0));
+
+    QLabel *fin = windowstyle::addLabel(this, QStringLiteral("lblFin"), QStringLiteral("Fin"), 68, 60, 1695, 1095,
+                                        fonts::font(fonts::timesNewRoman, 48), colors::rgb(255, 0, 0), Qt::white);
+    fin->setAlignment(Qt::AlignCenter);
+
+    if (soundsOn && sounds)
+        sounds->play(Sound::Fin);
+    windowstyle::centreOnScreen(this);
+}

@@ -1,0 +1,159 @@
+#include "ChoiceDialog.h"
+
+#include "ChoiceDialogLayout.h"
+#include "SimpleComboBox.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
+#include "platform/WindowStyle.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QRect rectOf(const TwipsRect &r)
+{
+    return twips::rect(r.left, r.top, r.width, r.height);
+}
+
+} // namespace
+
+// Not a child of the start page: disabling the page would disable it too.
+ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage)
+    : QDialog(nullptr), m_services(services), m_startPage(startPage), m_choice(kind, {}),
+      m_listFile(QString())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setUp(kind);
+    if (m_startPage)
+        m_startPage->setEnabled(false);
+}
+
+void ChoiceDialog::setUp(NameKind kind)
+{
+    const ChoiceDialogLayout &layout = choicelayout::of(kind);
+    setObjectName(QString::fromUtf8(layout.windowName));
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    windowstyle::setFrame(this, windowstyle::Frame::FixedNoClose);
+    windowstyle::setClientSize(this, layout.clientWidth, layout.clientHeight);
+    windowstyle::setBackground(this, colors::bgr(layout.background));
+    setFont(fonts::font(fonts::timesNewRoman, choicelayout::pointSize));
+
+    const QFont labelFont = fonts::font(fonts::timesNewRoman, choicelayout::pointSize, true);
+    for (const ChoiceLabel &l : layout.labels) {
+        QLabel *label = windowstyle::addLabel(this, QString::fromLatin1(l.name), QString::fromUtf8(l.text),
+                                              l.at.left, l.at.top, l.at.width, l.at.height, labelFont,
+                                              colors::bgr(l.foreground), colors::bgr(choicelayout::labelBackground));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    m_combo = new SimpleComboBox(this);
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    m_combo->setGeometry(rectOf(layout.combo));
+    m_combo->setToolTip(QString::fromUtf8(layout.comboToolTip));
+
+    auto addButton = [this](const ChoiceButton &b) {
+        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(QString::fromUtf8(b.toolTip));
+        button->setGeometry(rectOf(b.at));
+        return button;
+    };
+    QPushButton *nouveau = addButton(layout.nouveau);
+    QPushButton *ajouter = addButton(layout.ajouter);
+    QPushButton *ok = addButton(layout.ok);
+    nouveau->setDefault(true);
+    connect(nouveau, &QPushButton::clicked, this, &ChoiceDialog::onNouveau);
+    connect(ajouter, &QPushButton::clicked, this, &ChoiceDialog::onAjouter);
+    connect(ok, &QPushButton::clicked, this, &ChoiceDialog::onOK);
+
+    setTabOrder(m_combo, nouveau);
+    setTabOrder(nouveau, ajouter);
+    setTabOrder(ajouter, ok);
+    m_combo->setFocus();
+    windowstyle::centreOnScreen(this);
+}
+
+QPushButton *ChoiceDialog::button(const char *objectName) const
+{
+    return findChild<QPushButton *>(QString::fromLatin1(objectName));
+}
+
+void ChoiceDialog::loadList(const ListFile &file)
+{
+    m_listFile = file;
+    m_choice = NameChoice(m_choice.kind(), file.load());
+    m_combo->setItems(m_choice.names());
+}
+
+void ChoiceDialog::onNouveau()
+{
+    m_combo->setText(QString());
+    m_combo->setFocus();
+}
+
+void ChoiceDialog::onAjouter()
+{
+    const NameChoice::Outcome outcome = m_choice.add(m_combo->text());
+    if (outcome.ok())
+        m_combo->insertItem(outcome.index, m_combo->text());
+    else
+        m_services.boxes->error(this, outcome.error);
+    // Refused or not, the field is ready for the next name.
+    m_combo->setText(QString());
+}
+
+void ChoiceDialog::onOK()
+{
+    if (tryAccept())
+        close();
+}
+
+bool ChoiceDialog::tryAccept()
+{
+    if (m_accepted)
+        return true;
+    const QString name = m_combo->text();
+    const NameChoice::Outcome outcome = m_choice.choose(name);
+    if (!outcome.ok()) {
+        m_services.boxes->error(this, outcome.error);
+        return false;
+    }
+    QString error;
+    if (!m_listFile.saveMerged(m_choice.added(), &error)) {
+        // The dialog stays open with its list: a save refused because another
+        // PC held the list can simply be tried again.
+        m_services.boxes->error(this, error);
+        return false;
+    }
+    m_accepted = true;
+    emit chosen(name);
+    enableWindows();
+    return true;
+}
+
+void ChoiceDialog::enableWindows()
+{
+    if (m_startPage)
+        m_startPage->setEnabled(true);
+}
+
+void ChoiceDialog::reject()
+{
+    // Escape: OK is the cancel button.
+    onOK();
+}
+
+void ChoiceDialog::closeEvent(QCloseEvent *event)
+{
+    if (!tryAccept()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

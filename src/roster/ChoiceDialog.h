@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ListFile.h"
+#include "NameChoice.h"
+#include "platform/Services.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QPushButton;
+class SimpleComboBox;
+
+// What the class and pupil dialogs share: the controls built from their
+// layout row, Nouveau / Ajouter / OK, and the one way out, an accepted OK.
+// Enter presses the default button (Nouvelle classe / Nouveau, or the
+// focused button), Escape presses OK. A close from the window system is
+// taken as OK: it goes through when the OK checks pass, and is refused
+// otherwise, so the start page is never left disabled.
+//
+// The dialog disables the start page while it lives; the accepted OK saves
+// the list (only the names added here, merged under the list's lock), emits
+// chosen(name) for the caller to publish the name, then enables the start
+// page again and closes (and deletes) the dialog.
+class ChoiceDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    SimpleComboBox *combo() const { return m_combo; }
+    QPushButton *button(const char *objectName) const;
+    const NameChoice &choice() const { return m_choice; }
+    const ListFile &listFile() const { return m_listFile; }
+
+public slots:
+    void onNouveau();
+    void onAjouter();
+    void onOK();
+
+signals:
+    void chosen(const QString &name);
+
+protected:
+    ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage);
+
+    // Reads the list the dialog works on; a missing or unreadable file gives
+    // an empty list without a message.
+    void loadList(const ListFile &file);
+    // Called after chosen(): the windows disabled at load come back.
+    virtual void enableWindows();
+
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setUp(NameKind kind);
+    bool tryAccept();
+
+    Services m_services;
+    QPointer<QWidget> m_startPage;
+    NameChoice m_choice;
+    ListFile m_listFile;
+    SimpleComboBox *m_combo = nullptr;
+    bool m_accepted = false;
+};

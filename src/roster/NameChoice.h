@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The rules of the class and pupil dialogs, without their widgets: the
+// sorted list of names, the names added with Ajouter during this opening,
+// and the checks of Ajouter and OK with their messages.
+enum class NameKind { Class, Pupil };
+
+struct NameChoiceTexts
+{
+    const char *alreadyInList; // Ajouter: the entry equals a name of the list
+    const char *notTyped;      // Ajouter: empty entry
+    const char *notClicked;    // OK: empty entry
+    const char *notAdded;      // OK: the entry equals no name of the list
+};
+
+class NameChoice
+{
+public:
+    NameChoice(NameKind kind, QStringList names);
+
+    static const NameChoiceTexts &texts(NameKind kind);
+
+    NameKind kind() const { return m_kind; }
+    const QStringList &names() const { return m_names; }
+    // Only these reach the list file at OK: see ListFile::saveMerged().
+    const QStringList &added() const { return m_added; }
+
+    struct Outcome
+    {
+        QString error;      // empty when the action went through
+        qsizetype index = -1; // Ajouter: where the name went in the list
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // Ajouter. The duplicate test comes first, so an empty entry with an
+    // empty name in the list is a duplicate.
+    Outcome add(const QString &entry);
+    // The checks of OK; the caller saves and applies when they pass. A name
+    // that problemWith() refuses (found in a hand-edited list) is refused too.
+    Outcome choose(const QString &entry) const;
+
+    // Why a new name cannot be used (empty when it can): a character that
+    // Windows-1252 cannot hold, a file name that is unsafe (a class names its
+    // pupil list file, a pupil its result file), or a pupil whose result file
+    // would be one of the program's own files. Names are never trimmed.
+    static QString problemWith(NameKind kind, const QString &name);
+
+private:
+    NameKind m_kind;
+    QStringList m_names;
+    QStringList m_added;
+};

@@ -1,0 +1,29 @@
+#include "PupilDialog.h"
+
+#include "ChoiceDialogLayout.h"
+
+PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &exerciseWindows,
+                         const QString &className)
+    : ChoiceDialog(NameKind::Pupil, services, startPage), m_className(className)
+{
+    for (QWidget *window : exerciseWindows) {
+        m_exerciseWindows.append(window);
+        window->setEnabled(false);
+    }
+    setWindowTitle(captionFor(m_className));
+    loadList(ListFile::pupils(m_className));
+}
+
+QString PupilDialog::captionFor(const QString &className)
+{
+    return QString::fromUtf8(choicelayout::of(NameKind::Pupil).caption) + QStringLiteral("     ") + className;
+}
+
+void PupilDialog::enableWindows()
+{
+    ChoiceDialog::enableWindows();
+    for (const QPointer<QWidget> &window : std::as_const(m_exerciseWindows)) {
+        if (window)
+            window->setEnabled(true);
+    }
+}

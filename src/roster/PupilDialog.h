@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ChoiceDialog.h"
+
+#include <QList>
+#include <QPointer>
+
+// frmEntréeChoixElève: chooses the current pupil from the pupil list of the
+// class shown on the start page, or adds one to it. Besides the start page
+// it disables the exercise windows it is given (all ten, created hidden by
+// the caller when missing) until its accepted OK. chosen(name) carries
+// NomElève.
+class PupilDialog : public ChoiceDialog
+{
+    Q_OBJECT
+public:
+    PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &exerciseWindows,
+                const QString &className);
+
+    QString className() const { return m_className; }
+
+    // "Entrée et choix des élèves     " followed by the class (five blanks).
+    static QString captionFor(const QString &className);
+
+protected:
+    void enableWindows() override;
+
+private:
+    QList<QPointer<QWidget>> m_exerciseWindows;
+    QString m_className;
+};

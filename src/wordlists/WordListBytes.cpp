@@ -1,0 +1,101 @@
+#include "WordListBytes.h"
+
+#include "platform/Cp1252.h"
+
+namespace {
+
+QString hex(unsigned char byte)
+{
+    return QStringLiteral("0x%1").arg(QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+}
+
+// Length of the UTF-8 multi-byte sequence starting at `at`, or 0. A real
+// Windows-1252 word never holds such a pair ("Ã©" for "é"), so one found
+// means the file was saved in the wrong encoding.
+int utf8SequenceAt(const QByteArray &bytes, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(bytes.at(at));
+    int length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || at + length > bytes.size())
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes.at(at + i));
+        if (next < 0x80 || next > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+bool undefinedInCp1252(unsigned char byte)
+{
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+} // namespace
+
+QString WordListBytes::byteBreach(const QByteArray &line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line.at(i));
+        if (byte == '\r')
+            return QStringLiteral("CR seul au milieu de la ligne (une fin de ligne doit être CR LF)");
+        if (byte < 0x20 || byte == 0x7F)
+            return QStringLiteral("octet de contrôle %1 : ce n'est pas du texte").arg(hex(byte));
+        if (const int length = utf8SequenceAt(line, i))
+            return QStringLiteral("caractère « %1 » écrit en UTF-8 : le fichier doit être en Windows-1252")
+                .arg(QString::fromUtf8(line.mid(i, length)));
+        if (undefinedInCp1252(byte))
+            return QStringLiteral("octet %1 qui n'existe pas en Windows-1252").arg(hex(byte));
+    }
+    return {};
+}
+
+WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLines,
+                                         QList<ListFinding> *findings)
+{
+    Lines lines;
+    QStringList &items = lines.items;
+    qsizetype start = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        findings->append({1, {}, QStringLiteral("marque d'ordre des octets (BOM) UTF-8 au début du fichier")});
+        start = 3;
+    }
+    while (start < bytes.size()) {
+        const int lineNumber = int(items.size()) + 1;
+        qsizetype end = bytes.indexOf('\n', start);
+        QByteArray line;
+        if (end < 0) {
+            line = bytes.mid(start);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            findings->append({lineNumber, cp1252::decode(line),
+                              QStringLiteral("la dernière ligne ne se termine pas par CR LF")});
+            end = bytes.size();
+        } else {
+            line = bytes.mid(start, end - start);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            else
+                findings->append({lineNumber, cp1252::decode(line),
+                                  QStringLiteral("fin de ligne LF seule au lieu de CR LF")});
+        }
+        const QString item = cp1252::decode(line);
+        const QString breach = byteBreach(line);
+        if (!breach.isEmpty()) {
+            findings->append({lineNumber, item, breach});
+            lines.garbledLines.insert(lineNumber);
+        }
+        items.append(item);
+        start = end + 1;
+    }
+    if (items.size() != expectedLines)
+        findings->append({0, {},
+                          QStringLiteral("%1 lignes au lieu de %2").arg(items.size()).arg(expectedLines)});
+    return lines;
+}

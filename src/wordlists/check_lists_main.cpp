@@ -1,0 +1,71 @@
+// scriboline-check-lists FOLDER: checks the ten word lists of a folder and
+// tells, in French, what is wrong and where. Exit code 0 when all is well.
+
+#include "FontTextWidth.h"
+#include "HunspellDictionary.h"
+#include "WordListChecker.h"
+
+#include "WordListFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+const QString kAllowListName = QStringLiteral("noms-propres-autorises.txt");
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Only fonts are needed, never a window: run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        err << "Usage : scriboline-check-lists DOSSIER\n"
+               "Vérifie les listes Fichier1.txt à Fichier10.txt du dossier.\n";
+        return 1;
+    }
+    const QDir folder(args.at(1));
+    if (!folder.exists()) {
+        err << QStringLiteral("Dossier introuvable : %1\n").arg(args.at(1));
+        return 1;
+    }
+
+    HunspellDictionary dictionary;
+    FontTextWidth width;
+    WordListChecker checker(dictionary, width);
+    QFile allowList(folder.filePath(kAllowListName));
+    if (allowList.open(QIODevice::ReadOnly))
+        checker.setAllowedNames(WordListChecker::parseNameList(allowList.readAll()));
+    if (!checker.dictionaryAvailable())
+        out << "hunspell ou son dictionnaire français (paquets hunspell et hunspell-fr) est introuvable : "
+               "l'orthographe et les accords ne sont pas vérifiés.\n";
+
+    int problems = 0;
+    for (int level = 1; level <= 10; ++level) {
+        const QString name = WordListFile::fileName(level);
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            out << QStringLiteral("%1 : fichier absent ou illisible\n").arg(name);
+            ++problems;
+            continue;
+        }
+        for (const ListFinding &finding : checker.check(level, file.readAll())) {
+            out << finding.describe(name) << '\n';
+            ++problems;
+        }
+    }
+    if (problems == 0)
+        out << "Les dix listes sont correctes.\n";
+    else
+        out << QStringLiteral("%1 problème(s) trouvé(s).\n").arg(problems);
+    return problems == 0 ? 0 : 1;
+}

@@ -1,0 +1,157 @@
+#include "ExerciseFixture.h"
+#include "app/ScribolineApp.h"
+#include "exercise/ExerciseWindow.h"
+#include "exercise/GreetingWindows.h"
+#include "exercise/LevelTable.h"
+#include "platform/Fonts.h"
+#include "wordlists/WordListFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestExerciseController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void levelButtonOpensOneWindow();
+    void incompleteListIsRefused_data();
+    void incompleteListIsRefused();
+    void hiddenWindowsAreCheckedWhenShown();
+    void everyLevelPlaysFromTheStartPage_data();
+    void everyLevelPlaysFromTheStartPage();
+};
+
+void TestExerciseController::initTestCase()
+{
+    fonts::installSubstitutions();
+}
+
+void TestExerciseController::levelButtonOpensOneWindow()
+{
+    TestFolder folder;
+    fixture::writeAllWordLists(folder);
+    ExerciseRig rig;
+    QTest::mouseClick(rig.startPage.levelButton(4), Qt::LeftButton);
+    ExerciseWindow *w = rig.controller.window(4);
+    QVERIFY(w && w->isVisible());
+    w->onCommencer();
+    QTest::mouseClick(rig.startPage.levelButton(4), Qt::LeftButton);
+    // Brought forward unchanged, not built again.
+    QCOMPARE(rig.controller.window(4), w);
+    QCOMPARE(w->trialNumber(), 1);
+    QCOMPARE(rig.fakes.random.created, 1);
+    QVERIFY(!rig.controller.window(3));
+}
+
+void TestExerciseController::incompleteListIsRefused_data()
+{
+    QTest::addColumn<int>("lines"); // -1: no file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << -1 << QStringLiteral("la liste Fichier4.txt est introuvable");
+    QTest::newRow("short") << 100 << QStringLiteral("Fichier4.txt est incomplète (38 lignes sur 138");
+}
+
+void TestExerciseController::incompleteListIsRefused()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, message);
+    TestFolder folder;
+    if (lines >= 0)
+        folder.writeLines(QStringLiteral("Fichier4.txt"), fixture::items(4).mid(0, lines));
+    ExerciseRig rig;
+    rig.controller.showLevel(4);
+    QCOMPARE(rig.fakes.boxes.errors().size(), 1);
+    QVERIFY2(rig.fakes.boxes.errors().first().contains(message), qPrintable(rig.fakes.boxes.errors().first()));
+    QVERIFY(!rig.controller.window(4));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible() || top == &rig.startPage, qPrintable(top->objectName()));
+
+    // Once the list is complete the next click opens the level.
+    fixture::writeWordList(folder, 4);
+    rig.controller.showLevel(4);
+    QVERIFY(rig.controller.window(4));
+    QVERIFY(rig.controller.window(4)->isVisible());
+    QCOMPARE(rig.fakes.boxes.errors().size(), 1);
+}
+
+void TestExerciseController::hiddenWindowsAreCheckedWhenShown()
+{
+    TestFolder folder;
+    for (int level = 1; level <= levels::count; ++level) {
+        if (level != 6)
+            fixture::writeWordList(folder, level);
+    }
+    ExerciseRig rig;
+    // The pupil dialog creates the ten windows hidden: no message then.
+    const QList<ExerciseWindow *> all = rig.controller.ensureAll();
+    QCOMPARE(all.size(), 10);
+    for (int level = 1; level <= levels::count; ++level) {
+        QCOMPARE(all[level - 1]->level(), level);
+        QVERIFY(all[level - 1]->isHidden());
+    }
+    QVERIFY(rig.fakes.boxes.shown.isEmpty());
+    for (ExerciseWindow *w : all)
+        w->setPupilName(QStringLiteral("Tom"));
+
+    rig.controller.showLevel(5);
+    QCOMPARE(rig.controller.window(5), all[4]); // the hidden one, now shown
+    QVERIFY(all[4]->isVisible());
+    QCOMPARE(all[4]->pupilName(), QStringLiteral("Tom"));
+    QVERIFY(rig.fakes.boxes.shown.isEmpty());
+
+    rig.controller.showLevel(6);
+    QCOMPARE(rig.fakes.boxes.errors().size(), 1);
+    QVERIFY(rig.fakes.boxes.errors().first().contains(QStringLiteral("Fichier6.txt")));
+    QVERIFY(!rig.controller.window(6));
+    // ensureAll builds it again, hidden, for the next pupil dialog.
+    QVERIFY(rig.controller.ensureAll()[5]);
+}
+
+void TestExerciseController::everyLevelPlaysFromTheStartPage_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= levels::count; ++level)
+        QTest::addRow("%d", level) << level;
+}
+
+void TestExerciseController::everyLevelPlaysFromTheStartPage()
+{
+    QFETCH(int, level);
+    TestFolder folder;
+    fixture::writeAllWordLists(folder);
+    folder.writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Chloé")});
+    FakeServices fakes;
+    fakes.clock.date = QDate(2007, 12, 25);
+    ScribolineApp app(fakes.services());
+    app.start();
+    app.show();
+    QCOMPARE(app.startPage().currentPupil(), QStringLiteral("Chloé"));
+
+    QTest::mouseClick(app.startPage().levelButton(level), Qt::LeftButton);
+    ExerciseWindow *w = app.exercises().window(level);
+    QVERIFY(w && w->isVisible());
+    QTest::mouseClick(w->controls().cmdCommencer, Qt::LeftButton);
+    for (int trial = 1; trial <= 10; ++trial) {
+        fixture::tickUntilAnswerBox(w);
+        QLineEdit *box = w->controls().txtMotFin;
+        QCOMPARE(w->focusWidget(), box);
+        fixture::type(box, w->currentItem());
+        QTest::keyClick(box, Qt::Key_Return);
+        for (int tick = 0; tick < 3; ++tick)
+            w->onTimer3Tick();
+    }
+    const QByteArray levelText = QByteArray::number(level);
+    QCOMPARE(folder.read(QStringLiteral("Chloé.txt")),
+             QByteArray("   ") + levelText + QByteArray(8, ' ') + "100" + QByteArray(9, ' ') + "25/12/2007\r\n");
+    QVERIFY(app.startPage().action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    QVERIFY(fakes.boxes.shown.isEmpty());
+    w->onTimer1Tick();
+    QVERIFY(app.exercises().greetings().bravo());
+}
+
+QTEST_MAIN(TestExerciseController)
+#include "tst_exercisecontroller.moc"

@@ -1,0 +1,101 @@
+#include "TestFolder.h"
+
+#include "wordlists/WordListFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+// Runs scriboline-check-lists on a folder as a teacher would.
+class TestCheckListsProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportsInFrench_data();
+    void reportsInFrench();
+    void refusesAMissingFolder();
+};
+
+namespace {
+
+const QString kProgram = QStringLiteral(SCRIBOLINE_BINARY_DIR "/scriboline-check-lists");
+
+void copyShippedLists(const TestFolder &folder)
+{
+    for (int level = 1; level <= 10; ++level) {
+        QFile file(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + WordListFile::fileName(level));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        folder.write(WordListFile::fileName(level), file.readAll());
+    }
+}
+
+} // namespace
+
+void TestCheckListsProgram::reportsInFrench_data()
+{
+    QTest::addColumn<QString>("change"); // what is done to a copy of the shipped lists
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected"); // a line of the output
+
+    QTest::newRow("shipped lists") << QString() << 0 << QStringLiteral("Les dix listes sont correctes.");
+    QTest::newRow("name without capital") << QStringLiteral("name") << 1
+                                          << QStringLiteral("Fichier7.txt, ligne 3, « paris » : un nom propre "
+                                                            "commence par une majuscule");
+    QTest::newRow("allowed name") << QStringLiteral("allowed") << 0 << QStringLiteral("Les dix listes sont correctes.");
+    QTest::newRow("missing file") << QStringLiteral("missing") << 1
+                                  << QStringLiteral("Fichier2.txt : fichier absent ou illisible");
+    QTest::newRow("no hunspell") << QStringLiteral("nohunspell") << 0
+                                 << QStringLiteral("hunspell ou son dictionnaire français (paquets hunspell et "
+                                                   "hunspell-fr) est introuvable : l'orthographe et les accords "
+                                                   "ne sont pas vérifiés.");
+}
+
+void TestCheckListsProgram::reportsInFrench()
+{
+    QFETCH(QString, change);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+
+    TestFolder folder;
+    copyShippedLists(folder);
+    if (QTest::currentTestFailed())
+        return;
+    QProcess process;
+    if (change == QLatin1String("name")) {
+        QByteArray bytes = folder.read(QStringLiteral("Fichier7.txt"));
+        QList<QByteArray> lines = bytes.split('\n');
+        lines[2] = "paris\r";
+        folder.write(QStringLiteral("Fichier7.txt"), lines.join('\n'));
+    } else if (change == QLatin1String("allowed")) {
+        QList<QByteArray> lines = folder.read(QStringLiteral("Fichier7.txt")).split('\n');
+        lines[2] = "Zorglub\r";
+        folder.write(QStringLiteral("Fichier7.txt"), lines.join('\n'));
+        folder.write(QStringLiteral("noms-propres-autorises.txt"), "# inventé pour la classe\r\nZorglub\r\n");
+    } else if (change == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Fichier2.txt"))));
+    } else if (change == QLatin1String("nohunspell")) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), folder.path()); // holds no hunspell
+        process.setProcessEnvironment(env);
+    }
+
+    process.start(kProgram, {folder.path()});
+    QVERIFY(process.waitForFinished(60000));
+    const QStringList output = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY2(output.contains(expected), qPrintable(output.join(QLatin1Char('\n'))));
+    QCOMPARE(process.exitCode(), exitCode);
+}
+
+void TestCheckListsProgram::refusesAMissingFolder()
+{
+    QProcess process;
+    process.start(kProgram, {QStringLiteral("/nonexistent/folder")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("Dossier introuvable")));
+}
+
+QTEST_GUILESS_MAIN(TestCheckListsProgram)
+#include "tst_checklistsprogram.moc"
