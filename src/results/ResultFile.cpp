@@ -3,6 +3,8 @@
 #include "ResultLine.h"
 #include "platform/FileNames.h"
 
+#include <QRegularExpression>
+
 ResultFile::ResultFile(const QString &pupil) : m_fileName(filenames::resultFile(pupil)) {}
 
 bool ResultFile::hasSafeName() const
@@ -52,4 +54,40 @@ bool ResultFile::remove(QString *error) const
     if (!hasSafeName())
         return true;
     return TextFile::remove(m_fileName, error);
+}
+
+std::optional<ResultFile::Series> ResultFile::parseLine(const QString &line)
+{
+    // Level, score (its pad blank optional) and date; the round trip below
+    // then holds every blank to its place.
+    static const QRegularExpression layout(
+        QStringLiteral("^   (\\d{1,2}) {8,9}(\\d{1,3}) {9}(\\d{2})/(\\d{2})/(\\d{4})$"));
+    const QRegularExpressionMatch match = layout.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    Series series;
+    series.level = match.captured(1).toInt();
+    series.points = match.captured(2).toInt();
+    series.date = QDate(match.captured(5).toInt(), match.captured(4).toInt(), match.captured(3).toInt());
+    if (series.level < 1 || series.level > 10 || series.points > 100 || !series.date.isValid())
+        return std::nullopt;
+    if (resultline::format(series.level, series.points, series.date) != line)
+        return std::nullopt;
+    return series;
+}
+
+ResultFile::SeriesList ResultFile::readSeries() const
+{
+    const TextLines lines = readLines();
+    SeriesList list;
+    list.exists = lines.exists;
+    list.ok = lines.ok;
+    list.error = lines.error;
+    for (const QString &line : lines.lines) {
+        if (const std::optional<Series> series = parseLine(line))
+            list.series.append(*series);
+        else
+            ++list.skippedLines;
+    }
+    return list;
 }

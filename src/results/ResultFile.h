@@ -4,7 +4,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 // A pupil's result file: the pupil name followed by ".txt", in the working
 // directory, one result line per finished series, oldest first.
@@ -34,6 +37,27 @@ public:
 
     // Deletes the file; a missing file (or a refused name) is nothing to delete.
     bool remove(QString *error) const;
+
+    // One finished series read back from its line.
+    struct Series
+    {
+        int level = 0;
+        int points = 0;
+        QDate date;
+    };
+    // The inverse of the line writer: a line parses only when writing its
+    // level, score and date again gives the very same text.
+    static std::optional<Series> parseLine(const QString &line);
+
+    struct SeriesList
+    {
+        bool exists = false;
+        bool ok = false;
+        QString error;
+        QList<Series> series; // file order, oldest first
+        int skippedLines = 0; // lines without the result-line layout
+    };
+    SeriesList readSeries() const;
 
 private:
     QString m_fileName;

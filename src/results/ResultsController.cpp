@@ -1,6 +1,7 @@
 #include "ResultsController.h"
 
 #include "ClassResultsWindow.h"
+#include "ProgressWindow.h"
 #include "PupilResultsWindow.h"
 #include "app/StartPage.h"
 #include "roster/RosterController.h"
@@ -17,6 +18,7 @@ ResultsController::ResultsController(StartPage &startPage, const Services &servi
     , m_deletion(startPage, services)
 {
     connectItem("mnuLectRésultElève", &ResultsController::showPupilResults);
+    connectItem("mnuProgrèsElève", &ResultsController::showProgress);
     connectItem("mnuLectRésultElèves", &ResultsController::showClassResults);
     connectItem("mnuImpRésultElèveChoisi", &ResultsController::printPupilResults);
     connectItem("mnuImpRésultatsElèves", &ResultsController::printLevelResults);
@@ -29,6 +31,7 @@ ResultsController::~ResultsController()
     // The windows have no parent; they go with the program.
     delete m_pupilResults;
     delete m_classResults;
+    delete m_progress;
 }
 
 PupilResultsWindow *ResultsController::pupilResultsWindow() const
@@ -39,6 +42,11 @@ PupilResultsWindow *ResultsController::pupilResultsWindow() const
 ClassResultsWindow *ResultsController::classResultsWindow() const
 {
     return m_classResults;
+}
+
+ProgressWindow *ResultsController::progressWindow() const
+{
+    return m_progress;
 }
 
 void ResultsController::connectItem(const char *name, void (ResultsController::*slot)())
@@ -63,6 +71,16 @@ void ResultsController::showClassResults()
     m_classResults->show();
     m_classResults->raise();
     m_classResults->activateWindow();
+}
+
+void ResultsController::showProgress()
+{
+    // Qt Charts is touched only from here on, never at start-up.
+    if (!m_progress)
+        m_progress = new ProgressWindow(m_startPage, m_services);
+    m_progress->show();
+    m_progress->raise();
+    m_progress->activateWindow();
 }
 
 void ResultsController::printPupilResults()

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class ClassResultsWindow;
+class ProgressWindow;
 class PupilResultsWindow;
 class RosterController;
 class StartPage;
@@ -24,10 +25,12 @@ public:
     // The open windows, or nullptr.
     PupilResultsWindow *pupilResultsWindow() const;
     ClassResultsWindow *classResultsWindow() const;
+    ProgressWindow *progressWindow() const;
 
 public slots:
     void showPupilResults();
     void showClassResults();
+    void showProgress();
     void printPupilResults();
     void printLevelResults();
     void deletePupilResults();
@@ -43,4 +46,5 @@ private:
     DeletionCommands m_deletion;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
+    QPointer<ProgressWindow> m_progress;
 };
