@@ -55,6 +55,9 @@ grep '^Exec=' "$desktop"
 command -v scriboline
 ldd /usr/libexec/scriboline/scriboline | grep 'not found' && exit 1
 
+step "word-list checker on the shipped lists"
+scriboline-check-lists /usr/share/scriboline
+
 step "menu entry starts the program in ~/Scriboline (offscreen, 3 s)"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT

@@ -38,10 +38,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Scriboline"));
     QApplication::setApplicationName(QStringLiteral("Scriboline"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
     fonts::installSubstitutions();
 
     QtServices services;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
     ScribolineApp scriboline(services.services());
     FirstPaint probe;
     scriboline.startPage().centralWidget()->installEventFilter(&probe);

@@ -1,6 +1,18 @@
 #include "QtServices.h"
 
-QtServices::QtServices() = default;
+#include <QtGlobal>
+
+// The embedded sounds and icon live in the static ui library; naming their
+// initialiser here keeps the linker from dropping them.
+static void initAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+QtServices::QtServices()
+{
+    initAssets();
+}
 
 Services QtServices::services()
 {

@@ -14,9 +14,9 @@ constexpr MenuRow makeRow(E event, std::initializer_list<MenuChange> changes)
     return row;
 }
 
-// The eight teacher items a teacher command locks before its work; the
-// printing and listing commands leave mnuLectRésultElève alone, deletion
-// and the default-pupil commands switch it too.
+// A teacher command locks the teacher items, all but mnuChanger, before its
+// work; the printing and listing commands leave mnuLectRésultElève alone,
+// deletion and the default-pupil commands switch it too.
 const std::array<MenuRow, menuEventCount> kRows = {
     makeRow(E::StartLoadFirst,
             {{I::LectRésultElève, V::Off}, {I::LectRésultElèves, V::Off}, {I::ImpRésultElèveChoisi, V::Off},

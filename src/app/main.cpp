@@ -11,10 +11,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Scriboline"));
     QApplication::setApplicationName(QStringLiteral("Scriboline"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("org.scriboline.Scriboline"));
     fonts::installSubstitutions();
 
     QtServices services;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
     ScribolineApp scriboline(services.services());
     QObject::connect(&scriboline.startPage(), &StartPage::quitRequested, &app, &QApplication::quit);
     scriboline.start();

@@ -126,10 +126,14 @@ bool ChoiceDialog::tryAccept()
     }
     QString error;
     if (!m_listFile.saveMerged(m_choice.added(), &error)) {
-        // The dialog stays open with its list: a save refused because another
-        // PC held the list can simply be tried again.
+        // A save refused because another PC held the list can simply be
+        // tried again; one that keeps failing (a read-only folder, a class
+        // name no file can hold) must not trap the pupil in a dialog that
+        // has no other way out, so the teacher may go on without saving.
         m_services.boxes->error(this, error);
-        return false;
+        if (!m_services.boxes->confirm(this, QStringLiteral("La liste n'a pas été enregistrée. "
+                                                            "Voulez-vous continuer sans l'enregistrer ?")))
+            return false;
     }
     m_accepted = true;
     emit chosen(name);

@@ -54,5 +54,15 @@ WordList WordListFile::read(int level)
 
 bool WordListFile::write(int level, const QStringList &items, QString *error)
 {
+    // A line break inside an item (pasted text) would shift every later line.
+    for (const QString &item : items) {
+        if (item.contains(QLatin1Char('\n')) || item.contains(QLatin1Char('\r'))) {
+            if (error)
+                *error = QStringLiteral("« %1 » contient un retour à la ligne : chaque case doit tenir sur "
+                                        "une seule ligne.")
+                             .arg(item.simplified());
+            return false;
+        }
+    }
     return TextFile::rewrite(fileName(level), toK(items, lineCount(level)), error);
 }

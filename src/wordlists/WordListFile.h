@@ -27,6 +27,7 @@ public:
     static WordList read(int level);
     static WordList parse(int level, const QByteArray &bytes);
 
-    // Rewrites the whole file with exactly K lines (atomic).
+    // Rewrites the whole file with exactly K lines (atomic). Refuses, writing
+    // nothing, an item the code page cannot hold or one holding a line break.
     static bool write(int level, const QStringList &items, QString *error);
 };

@@ -4,6 +4,7 @@
 #include "app/StartPage.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "wordlists/WordListFile.h"
 
 #include <QAction>
 #include <QLabel>
@@ -322,6 +323,8 @@ private slots:
     {
         TestFolder folder;
         folder.write(QStringLiteral("DEFAUT.txt"), "CM1\r\nPaul\r\n");
+        // A level window opens only on a complete word list.
+        folder.writeLines(WordListFile::fileName(4), QStringList(WordListFile::lineCount(4), QStringLiteral("lune")));
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();

@@ -118,8 +118,10 @@ QList<tst_install::Expected> tst_install::expectedFiles() const
     for (const QString &list : shippedLists())
         files.append({listsPath() + QLatin1Char('/') + list,
                       sourceDir() + QStringLiteral("/data/") + list, false});
-    if (SCRIBOLINE_HAS_CHECKER)
+    if (SCRIBOLINE_HAS_CHECKER) {
         files.append({bindir + QStringLiteral("/scriboline-check-lists"), {}, true});
+        files.append({mandir + QStringLiteral("/man1/scriboline-check-lists.1.gz"), {}, false});
+    }
     return files;
 }
 

@@ -9,6 +9,8 @@
 #include "roster/SimpleComboBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -54,7 +56,13 @@ void RosterFixture::run(NameKind kind, const QStringList &steps)
         const QString word = step.section(QLatin1Char(':'), 0, 0);
         const QString arg = step.section(QLatin1Char(':'), 1);
         if (word == QStringLiteral("type")) {
-            QTest::keyClicks(edit, arg);
+            // Key by key with the text each key makes: QTest::keyClicks knows ASCII only.
+            for (const QChar c : arg) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(edit, &press);
+                QCoreApplication::sendEvent(edit, &release);
+            }
         } else if (word == QStringLiteral("paste")) {
             edit->insert(arg);
         } else if (word == QStringLiteral("click")) {

@@ -13,7 +13,7 @@ class ChoiceDialog;
 // A whole program on a fresh folder, with helpers that drive the class and
 // pupil dialogs the way a child does: typing, clicking in the list, buttons
 // and keys. Steps are short words so a scenario fits in a table row:
-//   "type:CM1"  "paste:Łukasz" (text no key can type)  "click:CM1"  "down"  "nouveau"  "ajouter"  "ok"
+//   "type:Léa" (key by key)  "paste:Léa" (all at once)  "click:CM1"  "down"  "nouveau"  "ajouter"  "ok"
 //   "enter"  "escape"  "close" (a close from the window system)
 class RosterFixture
 {

@@ -106,7 +106,7 @@ void TestChoiceDialogs::scenarios_data()
         << QStringList() << false << QString() << QStringList() << QByteArray("CE1\r\n\r\nCM2\r\nCP\r\n") << u"CP"_s;
     QTest::newRow("class: accented names as single bytes")
         << C << QByteArray("CE2 \xe9t\xe9\r\n")
-        << QStringList{u"paste:CE1 été"_s, u"ajouter"_s, u"click:CE2 été"_s, u"ok"_s} << QStringList() << false
+        << QStringList{u"type:CE1 été"_s, u"ajouter"_s, u"click:CE2 été"_s, u"ok"_s} << QStringList() << false
         << QString() << QStringList() << QByteArray("CE1 \xe9t\xe9\r\nCE2 \xe9t\xe9\r\n") << u"CE2 été"_s;
 
     // Keys: Enter is Nouvelle classe, Escape is OK; a close from outside is OK too.
@@ -154,7 +154,7 @@ void TestChoiceDialogs::scenarios_data()
         << P << kMissing << QStringList{u"type:Paul"_s, u"ok"_s} << texts({pupilNotAdded}) << true << u"Paul"_s
         << QStringList() << kMissing << QString();
     QTest::newRow("pupil: new class, added, clicked, OK")
-        << P << kMissing << QStringList{u"paste:Léa Martin"_s, u"ajouter"_s, u"click:Léa Martin"_s, u"ok"_s}
+        << P << kMissing << QStringList{u"type:Léa Martin"_s, u"ajouter"_s, u"click:Léa Martin"_s, u"ok"_s}
         << QStringList() << false << QString() << QStringList() << QByteArray("L\xe9" "a Martin\r\n")
         << u"Léa Martin"_s;
     QTest::newRow("pupil: Ajouter twice")

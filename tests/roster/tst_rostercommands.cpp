@@ -1,3 +1,4 @@
+#include "ExerciseFixture.h"
 #include "RosterFixture.h"
 #include "app/StartPage.h"
 #include "exercise/ExerciseController.h"
@@ -65,6 +66,8 @@ private slots:
     void namesChangedOnAnotherPCMeanwhile_data();
     void namesChangedOnAnotherPCMeanwhile();
     void failedSaveKeepsTheDialogOpen();
+    void aSaveThatKeepsFailingDoesNotTrapThePupil();
+    void typingPointsAtTheFirstMatch();
 };
 
 void TestRosterCommands::looks_data()
@@ -116,6 +119,7 @@ void TestRosterCommands::looks()
     QCOMPARE(combo->lineEdit()->toolTip(), u"Tape ton nom à côté de Nouveau ou clique dans la liste."_s);
     QCOMPARE(combo->list()->toolTip(), combo->lineEdit()->toolTip());
     QVERIFY(combo->text().isEmpty());
+    QCOMPARE(d->focusWidget(), combo->lineEdit()); // the field has the focus at opening
     QCOMPARE(combo->font().pointSizeF(), 12.0);
     QVERIFY(!combo->font().bold());
 
@@ -183,6 +187,7 @@ void TestRosterCommands::pupilDialogHoldsTheExerciseWindows()
     RosterFixture f;
     StartPage &page = f.app.startPage();
     page.setCurrentClass(u"CM1"_s);
+    fixture::writeWordList(f.folder, 3);
     f.app.exercises().showLevel(3);
     ExerciseWindow *shown = f.app.exercises().window(3);
     QVERIFY(shown && shown->isVisible());
@@ -280,10 +285,12 @@ void TestRosterCommands::anotherPupilWhileNoClassIsShown()
 {
     RosterFixture f;
     // An exercise window stays usable while the class dialog is open.
+    fixture::writeWordList(f.folder, 2);
     f.app.exercises().showLevel(2);
     f.openClassDialog();
     QCOMPARE(f.app.startPage().currentClass(), QString());
 
+    QVERIFY(f.app.exercises().window(2));
     emit f.app.exercises().window(2)->anotherPupilRequested();
     PupilDialog *d = f.app.roster().pupilDialog();
     QVERIFY(d);
@@ -341,6 +348,7 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     f.run(NameKind::Class, {u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s});
     // Something in the way of the list: the save fails, nothing is lost.
     QVERIFY(QDir(f.folder.path()).mkdir(u"CLASSES.txt"_s));
+    f.fakes.boxes.confirmAnswers.enqueue(false); // do not go on without saving
     f.run(NameKind::Class, {u"ok"_s});
     QCOMPARE(f.fakes.boxes.errors().size(), 1);
     QVERIFY(f.fakes.boxes.errors().first().startsWith(u"Impossible de lire la liste « CLASSES.txt »"_s));
@@ -356,6 +364,39 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
     QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
     QVERIFY(f.app.startPage().isEnabled());
+}
+
+void TestRosterCommands::aSaveThatKeepsFailingDoesNotTrapThePupil()
+{
+    RosterFixture f;
+    f.openClassDialog();
+    f.run(NameKind::Class, {u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s});
+    QVERIFY(QDir(f.folder.path()).mkdir(u"CLASSES.txt"_s));
+    f.fakes.boxes.confirmAnswers.enqueue(true); // go on without saving
+    f.run(NameKind::Class, {u"ok"_s});
+    QCOMPARE(f.fakes.boxes.errors().size(), 1);
+    QCOMPARE(f.fakes.boxes.shown.last().kind, FakeMessageBoxes::Kind::Confirm);
+    QVERIFY(!f.app.roster().classDialog());
+    QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
+    QVERIFY(f.app.startPage().isEnabled());
+    QVERIFY(QFileInfo(f.folder.filePath(u"CLASSES.txt"_s)).isDir());
+}
+
+void TestRosterCommands::typingPointsAtTheFirstMatch()
+{
+    RosterFixture f;
+    f.folder.writeLines(u"ELEVESCM1.txt"_s, {u"Anne"_s, u"Élodie"_s, u"Emma"_s, u"Eva"_s});
+    ChoiceDialog *d = f.openPupilDialog(u"CM1"_s);
+    QListWidget *list = d->combo()->list();
+    f.run(NameKind::Pupil, {u"type:e"_s});
+    QCOMPARE(list->currentRow(), 2); // "É" is another letter for a prefix
+    f.run(NameKind::Pupil, {u"type:v"_s});
+    QCOMPARE(list->currentRow(), 3);
+    QCOMPARE(d->combo()->text(), u"ev"_s); // the field keeps what was typed
+    f.run(NameKind::Pupil, {u"type:x"_s});
+    QCOMPARE(list->currentRow(), -1);
+    f.run(NameKind::Pupil, {u"nouveau"_s, u"down"_s, u"down"_s, u"ok"_s});
+    QCOMPARE(f.app.startPage().currentPupil(), u"Élodie"_s);
 }
 
 QTEST_MAIN(TestRosterCommands)

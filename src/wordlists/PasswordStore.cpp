@@ -1,0 +1,131 @@
+#include "PasswordStore.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kScheme = QStringLiteral("pbkdf2-sha256");
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+
+std::unique_ptr<QSettings> openSettings(const QString &iniFile)
+{
+    if (iniFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("Scriboline"), QStringLiteral("Scriboline"));
+    return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+}
+
+QByteArray derive(const QString &password, const QByteArray &salt, int rounds)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
+                                              kKeyBytes);
+}
+
+// Takes the same time wherever the first difference lies.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
+}
+
+// A constant the code compares with directly, while nothing is stored.
+bool sameText(const QString &a, const QString &b)
+{
+    return sameBytes(a.toUtf8(), b.toUtf8());
+}
+
+struct Record
+{
+    int rounds = 0;
+    QByteArray salt;
+    QByteArray key;
+};
+
+std::optional<Record> parseRecord(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts.at(0) != kScheme)
+        return std::nullopt;
+    Record record;
+    bool ok = false;
+    record.rounds = parts.at(1).toInt(&ok);
+    record.salt = QByteArray::fromBase64(parts.at(2).toLatin1());
+    record.key = QByteArray::fromBase64(parts.at(3).toLatin1());
+    if (!ok || record.rounds < 1 || record.salt.isEmpty() || record.key.size() != kKeyBytes)
+        return std::nullopt;
+    return record;
+}
+
+} // namespace
+
+QString PasswordStore::defaultPassword()
+{
+    return QStringLiteral("KT47MWXZ");
+}
+
+PasswordStore::PasswordStore() = default;
+
+PasswordStore::PasswordStore(const QString &iniFile) : m_iniFile(iniFile) {}
+
+QString PasswordStore::storedRecord() const
+{
+    return openSettings(m_iniFile)->value(QString::fromLatin1(settingsKey)).toString();
+}
+
+bool PasswordStore::matches(const QString &typed) const
+{
+    // A record that was removed or damaged by hand puts the original password
+    // back in force: whoever can edit the settings could remove it anyway,
+    // and the teacher is never locked out for good.
+    const std::optional<Record> record = parseRecord(storedRecord());
+    if (!record)
+        return sameText(typed, defaultPassword());
+    return sameBytes(derive(typed, record->salt, record->rounds), record->key);
+}
+
+bool PasswordStore::change(const QString &password, QString *error) const
+{
+    if (password.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Le mot de passe ne peut pas être vide.");
+        return false;
+    }
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
+
+    auto settings = openSettings(m_iniFile);
+    settings->setValue(QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations));
+    settings->sync();
+    if (settings->status() != QSettings::NoError) {
+        if (error)
+            *error = QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans les réglages "
+                                    "de Scriboline (%1). L'ancien mot de passe reste valable.")
+                         .arg(settings->fileName());
+        return false;
+    }
+    return true;
+}
+
+QString PasswordStore::makeRecord(const QString &password, const QByteArray &salt, int rounds)
+{
+    const QByteArray key = derive(password, salt, rounds);
+    return QStringList{kScheme, QString::number(rounds), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(key.toBase64())}
+        .join(QLatin1Char('$'));
+}
+
+bool PasswordStore::matchesRecord(const QString &typed, const QString &record)
+{
+    const std::optional<Record> parsed = parseRecord(record);
+    return parsed && sameBytes(derive(typed, parsed->salt, parsed->rounds), parsed->key);
+}

@@ -1,0 +1,109 @@
+#include "ExerciseFixture.h"
+#include "RosterFixture.h"
+#include "app/StartPage.h"
+#include "exercise/ExerciseController.h"
+#include "exercise/ExerciseControls.h"
+#include "exercise/ExerciseWindow.h"
+#include "platform/Fonts.h"
+#include "platform/OutlineShape.h"
+#include "results/ResultLine.h"
+#include "roster/PupilDialog.h"
+#include "roster/RosterController.h"
+#include "roster/SimpleComboBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// From an empty folder to two pupils sharing one exercise window: the new
+// user creates a class and a pupil, plays a series, and "Autre élève" hands
+// the same window to the next pupil, whose series lands in his own file.
+class TestAnotherPupil : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::installSubstitutions(); }
+    void newUserThenAnotherPupil();
+};
+
+void TestAnotherPupil::newUserThenAnotherPupil()
+{
+    RosterFixture f;
+    fixture::writeWordList(f.folder, 4);
+    StartPage &page = f.app.startPage();
+    QVERIFY(!page.levelButton(4)->isEnabled());
+
+    // A new user on an empty folder.
+    f.openClassDialog();
+    f.run(NameKind::Class, {u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s, u"ok"_s});
+    page.action(u"mnuEntChoixElève"_s)->trigger();
+    f.run(NameKind::Pupil, {u"type:Léa"_s, u"ajouter"_s, u"click:Léa"_s, u"ok"_s});
+    QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
+    QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9" "a\r\n"));
+    QCOMPARE(page.currentPupil(), u"Léa"_s);
+    QVERIFY(page.levelButton(4)->isEnabled());
+    QVERIFY(!page.action(u"mnuLectRésultElève"_s)->isEnabled());
+
+    page.levelButton(4)->click();
+    ExerciseWindow *w = f.app.exercises().window(4);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->pupilName(), u"Léa"_s);
+    fixture::playSeries(w, fixture::answers(10, 0, 0));
+    const QDate today = f.fakes.clock.today();
+    QCOMPARE(f.folder.read(u"Léa.txt"_s), TestFolder::crlf({resultline::format(4, 100, today)}));
+    QVERIFY(w->controls().timer1->isActive()); // Bravo shown
+    w->onTimer1Tick();
+    QCOMPARE(w->bravoTicks(), 1);
+
+    // The list the next series draws from is the one in memory, not the file.
+    const QStringList itemsLeft = w->items();
+    f.folder.writeLines(u"Fichier4.txt"_s, QStringList(itemsLeft.size(), u"changé"_s));
+
+    // "Autre élève": the dialog takes every window and the start page.
+    QTest::mouseClick(w->controls().cmdNE, Qt::LeftButton);
+    QCOMPARE(w->controls().lblNomElève->text(), QString());
+    QVERIFY(w->controls().timer1->isActive());
+    PupilDialog *dialog = f.app.roster().pupilDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), u"Entrée et choix des élèves     CM1"_s);
+    QCOMPARE(dialog->combo()->items(), QStringList{u"Léa"_s});
+    QVERIFY(!page.isEnabled());
+    for (int level = 1; level <= 10; ++level)
+        QVERIFY(!f.app.exercises().window(level)->isEnabled());
+    QVERIFY(w->controls().cmdRecommencer->isVisibleTo(w));
+
+    f.run(NameKind::Pupil, {u"type:Paul"_s, u"ajouter"_s, u"click:Paul"_s, u"ok"_s});
+    QVERIFY(!f.app.roster().pupilDialog());
+    QVERIFY(page.isEnabled());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(w->pupilName(), u"Paul"_s);
+    QCOMPARE(page.currentPupil(), u"Paul"_s);
+    QCOMPARE(f.app.roster().nomEleve(), u"Paul"_s);
+    QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9" "a\r\nPaul\r\n"));
+    QVERIFY(!page.action(u"mnuLectRésultElève"_s)->isEnabled()); // Paul has no results yet
+
+    // "&Commencer" again: Bravo stopped, no frame on the first item, Fermer usable.
+    QTest::mouseClick(w->controls().cmdRecommencer, Qt::LeftButton);
+    QVERIFY(!w->controls().timer1->isActive());
+    QCOMPARE(w->bravoTicks(), 0);
+    QVERIFY(w->controls().timer2->isActive());
+    QVERIFY(!w->items().contains(u"changé"_s));
+    QVERIFY(itemsLeft.contains(w->currentItem()));
+    QVERIFY(!w->controls().shape1->isVisibleTo(w));
+    QVERIFY(w->controls().cmdFermer->isEnabled());
+
+    // Seven right (fast), three wrong: 70 points, for Paul only.
+    for (Answer a : fixture::answers(7, 0, 3))
+        fixture::playTrial(w, a);
+    QCOMPARE(f.folder.read(u"Paul.txt"_s), TestFolder::crlf({resultline::format(4, 70, today)}));
+    QCOMPARE(f.folder.read(u"Léa.txt"_s), TestFolder::crlf({resultline::format(4, 100, today)}));
+    QVERIFY(page.action(u"mnuLectRésultElève"_s)->isEnabled());
+    QVERIFY(w->controls().timer4->isActive()); // Fin shown
+}
+
+QTEST_MAIN(TestAnotherPupil)
+#include "tst_anotherpupil.moc"

@@ -1,0 +1,143 @@
+#include "TeacherFixture.h"
+
+#include "platform/Fonts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// Setting and removing the default pupil from the Options menu, the file
+// byte for byte, and what the next start shows.
+class TestDefaultPupil : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settings;
+    const QString kDefaut = QStringLiteral("DEFAUT.txt");
+
+    static void restart(TeacherFixture &f)
+    {
+        f.app.reset();
+        f.start();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fonts::installSubstitutions();
+        redirectSettings(m_settings.path());
+    }
+
+    void set_data()
+    {
+        QTest::addColumn<QString>("klass");
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("nextEnabled"); // the switched items at the next start
+        QTest::newRow("class and pupil") << "CM1" << "Léa" << QByteArray("CM1\r\nL\xE9" "a\r\n")
+                                         << "mnuLectRésultElève cmd";
+        QTest::newRow("names kept as typed") << " CE2 " << "Zoé  " << QByteArray(" CE2 \r\nZo\xE9  \r\n")
+                                             << "mnuLectRésultElève cmd";
+        QTest::newRow("empty pupil") << "CM1" << "" << QByteArray("CM1\r\n\r\n") << "mnuLectRésultElève cmd Label10";
+    }
+
+    void set()
+    {
+        QFETCH(QString, klass);
+        QFETCH(QString, pupil);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, nextEnabled);
+        TeacherFixture f;
+        f.folder.writeLines(kDefaut, {QStringLiteral("CE1"), QStringLiteral("Paul"), QStringLiteral("ignorée")});
+        f.start();
+        f.page().setCurrentClass(klass);
+        f.page().setCurrentPupil(pupil);
+        f.unlock();
+        f.item("mnuEleveDefaut")->trigger();
+        QCOMPARE(f.folder.read(kDefaut), bytes);
+        QVERIFY(f.fakes.boxes.shown.isEmpty());
+
+        restart(f);
+        QCOMPARE(f.page().currentClass(), klass);
+        QCOMPARE(f.page().currentPupil(), pupil);
+        QCOMPARE(f.enabledItems(), nextEnabled);
+    }
+
+    void createdWhenMissing()
+    {
+        TeacherFixture f;
+        f.start();
+        f.page().setCurrentClass(QStringLiteral("CM2"));
+        f.page().setCurrentPupil(QStringLiteral("Noé"));
+        f.unlock();
+        f.item("mnuEleveDefaut")->trigger();
+        QCOMPARE(f.folder.read(kDefaut), QByteArray("CM2\r\nNo\xE9\r\n"));
+    }
+
+    void removeLeavesTheLabelsAndDeletesTheFile()
+    {
+        TeacherFixture f;
+        f.folder.writeLines(kDefaut, {QStringLiteral("CM1"), QStringLiteral("Léa")});
+        f.start();
+        f.unlock();
+        f.item("mnuEnleverEleveDefaut")->trigger();
+        QVERIFY(!f.folder.exists(kDefaut));
+        QCOMPARE(f.page().currentClass(), QStringLiteral("CM1"));
+        QCOMPARE(f.page().currentPupil(), QStringLiteral("Léa"));
+        QCOMPARE(f.enabledItems(), QStringLiteral("mnuChanger cmd"));
+
+        // A second removal, after the password again, finds no file and says nothing.
+        f.unlock();
+        f.item("mnuEnleverEleveDefaut")->trigger();
+        QVERIFY(f.fakes.boxes.shown.isEmpty());
+
+        restart(f);
+        QVERIFY(f.page().currentClass().isEmpty());
+        QVERIFY(f.page().currentPupil().isEmpty());
+        QCOMPARE(f.enabledItems(), QStringLiteral("Label10"));
+    }
+
+    // The system would let its owner delete or replace a read-only file;
+    // the teacher protected it on purpose, so it stays and the teacher is told.
+    void writeProtectedFileIsKept_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("remove") << "mnuEnleverEleveDefaut";
+        QTest::newRow("set") << "mnuEleveDefaut";
+    }
+
+    void writeProtectedFileIsKept()
+    {
+        QFETCH(QString, command);
+        TeacherFixture f;
+        f.folder.writeLines(kDefaut, {QStringLiteral("CM1"), QStringLiteral("Léa")});
+        const QByteArray before = f.folder.read(kDefaut);
+        QFile::setPermissions(f.folder.filePath(kDefaut), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        f.start();
+        f.page().setCurrentPupil(QStringLiteral("Paul"));
+        f.unlock();
+        f.page().action(command)->trigger();
+        QCOMPARE(f.folder.read(kDefaut), before);
+        QCOMPARE(f.fakes.boxes.errors().size(), 1);
+        QVERIFY(f.fakes.boxes.errors().first().contains(kDefaut));
+        // The menu row still ran: the password is needed again.
+        QVERIFY(!f.item("mnuEleveDefaut")->isEnabled());
+        QFile::setPermissions(f.folder.filePath(kDefaut), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void nameTheCodePageCannotHoldIsRefused()
+    {
+        TeacherFixture f;
+        f.start();
+        f.page().setCurrentClass(QStringLiteral("CM1"));
+        f.page().setCurrentPupil(QStringLiteral("Łucja"));
+        f.unlock();
+        f.item("mnuEleveDefaut")->trigger();
+        QVERIFY(!f.folder.exists(kDefaut));
+        QCOMPARE(f.fakes.boxes.errors().size(), 1);
+        QVERIFY(f.fakes.boxes.errors().first().contains(QStringLiteral("Ł")));
+    }
+};
+
+QTEST_MAIN(TestDefaultPupil)
+#include "tst_defaultpupil.moc"
