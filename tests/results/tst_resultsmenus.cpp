@@ -10,12 +10,17 @@
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
+#include "wordlists/PasswordDialog.h"
+#include "wordlists/PasswordStore.h"
+#include "wordlists/TeacherController.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -33,8 +38,16 @@ struct Program
     }
     StartPage &page() { return app.startPage(); }
     void trigger(const QString &item) { page().action(item)->trigger(); }
-    // Stands for a right password typed in the password dialog.
-    void unlock() { page().applyMenuEvent(MenuEvent::PasswordAccepted); }
+    // The teacher types the password in frmMotDePasse and presses OK.
+    void unlock()
+    {
+        trigger(u"mnuMotDePasse"_s);
+        PasswordDialog *dialog = app.teacher().passwordDialog();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->passwordBox(), PasswordStore::defaultPassword());
+        dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        QVERIFY(page().isEnabled());
+    }
 
     TestFolder folder;
     FakeServices fakes;
@@ -47,7 +60,14 @@ class TestResultsMenus : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
+    void initTestCase()
+    {
+        fonts::installSubstitutions();
+        // The password comes from settings: never the teacher's real ones.
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    }
 
     void pupilReadsOwnResults();
     void teacherItemsNeedThePassword_data();
@@ -57,6 +77,9 @@ private slots:
     void levelPrint();
     void pupilDeletion();
     void classDeletion();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void TestResultsMenus::pupilReadsOwnResults()
