@@ -60,8 +60,7 @@ ResultPrintouts::Outcome ResultPrintouts::pupilResults(Printer &out, const QStri
     out.setFontSize(12);
     for (const QString &line : results.lines)
         out.print(line, true);
-    out.endDocument(nullptr);
-    return Outcome::Printed;
+    return out.endDocument(error) ? Outcome::Printed : Outcome::Failed;
 }
 
 ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QString &levelText,
@@ -77,8 +76,7 @@ ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QStri
     const std::optional<QString> title = levelinput::title(levelText);
     if (!title) {
         out.print(QStringLiteral("Ce niveau n'existe pas !"), true);
-        out.endDocument(nullptr);
-        return Outcome::Printed;
+        return out.endDocument(error) ? Outcome::Printed : Outcome::Failed;
     }
     out.print(*title, true);
     out.setUnderline(false);
@@ -111,6 +109,5 @@ ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QStri
         for (const QString &line : lines.lines)
             out.print(line, true);
     }
-    out.endDocument(nullptr);
-    return Outcome::Printed;
+    return out.endDocument(error) ? Outcome::Printed : Outcome::Failed;
 }

@@ -14,7 +14,7 @@ public:
     enum class Outcome {
         Printed,  // a whole document was written and ended
         Nothing,  // nothing to print: the printer got no call
-        Failed,   // a file could not be read: *error is set, discard the output
+        Failed,   // a file could not be read, or the printer failed: *error is set
     };
 
     // Column titles over the result lines, blanks as laid out for the page.
