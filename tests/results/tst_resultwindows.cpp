@@ -144,6 +144,7 @@ void TestResultWindows::closing()
     StartPage page;
     page.setCurrentClass(u"CM1"_s);
     page.setCurrentPupil(u"Léa"_s);
+    page.applyMenuEvent(MenuEvent::StartLoadFirst);
     QPointer<QWidget> window = classWindow ? static_cast<QWidget *>(new ClassResultsWindow(page, fakes.services()))
                                            : new PupilResultsWindow(page, fakes.services());
     window->show();
@@ -151,6 +152,8 @@ void TestResultWindows::closing()
     closeWindow(window, how);
     QVERIFY(window.isNull());
     QVERIFY(page.isEnabled());
+    // Enabling the page again must not unlock the word-list editors.
+    QVERIFY(!page.action(u"mnuChanger"_s)->isEnabled());
 }
 
 void TestResultWindows::classWindowLocksTeacherItems()
