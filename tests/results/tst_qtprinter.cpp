@@ -95,7 +95,7 @@ void TestQtPrinter::longClassContinuesOnNextPages()
     TestFolder folder;
     QStringList pupils;
     for (int i = 1; i <= 50; ++i) {
-        const QString pupil = u"Elève %1"_s.arg(i, 2, 10, u'0');
+        const QString pupil = u"Elève %1"_s.arg(i, 2, 10, QLatin1Char('0'));
         pupils << pupil;
         folder.writeLines(pupil + u".txt"_s, {fixtures::line(4, 5 * (i % 21), 1 + i % 28, 3),
                                               fixtures::line(1, 50, 2, 3), fixtures::line(4, 100, 3, 3)});
