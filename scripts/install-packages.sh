@@ -7,14 +7,15 @@
 # Runs apt-get as root, or through sudo for another user.
 set -eu
 
-# The toolchain, Qt 6.4 (widgets, multimedia, printing, the SVG plugins that
-# draw the window icon), the Liberation fonts that stand in for Times New
+# The toolchain, Qt 6.4 (widgets, multimedia, printing, charts with the
+# OpenGL files their CMake package asks for, the SVG plugins that draw the
+# window icon), the Liberation fonts that stand in for Times New
 # Roman and Courier New, and the tools that the tests and the asset scripts
 # call (PDF to text, speech and sound, French spelling, desktop entry and
 # AppStream validators).
 packages="
     cmake ninja-build g++ ccache
-    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6svg6
+    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
     fonts-liberation2
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream

@@ -21,5 +21,6 @@ Services QtServices::services()
     s.sounds = &m_sounds;
     s.clock = &m_clock;
     s.random = &m_random;
+    s.printer = &m_printer;
     return s;
 }

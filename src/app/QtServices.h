@@ -5,6 +5,7 @@
 #include "platform/QtSoundPlayer.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "results/QtPrinter.h"
 
 // The real seams of the running program.
 class QtServices
@@ -18,4 +19,5 @@ private:
     QtSoundPlayer m_sounds;
     SystemClock m_clock;
     ClockSeededRandomFactory m_random;
+    QtPrinter m_printer;
 };

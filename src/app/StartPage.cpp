@@ -9,6 +9,7 @@
 #include "platform/OutlineShape.h"
 #include "roster/DefaultPupilFile.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -230,6 +231,15 @@ void StartPage::syncMenuState()
     for (QPushButton *button : m_levelButtons)
         button->setEnabled(m_menu.isOn(MenuItem::LevelButtons));
     m_label10->setVisible(m_menu.isOn(MenuItem::Label10));
+}
+
+void StartPage::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Enabling the page enables its sub-menus, and a sub-menu turns its own
+    // item (mnuChanger) back on whatever the table says: put the table back.
+    if (event->type() == QEvent::EnabledChange)
+        syncMenuState();
 }
 
 QAction *StartPage::action(const QString &objectName) const

@@ -50,6 +50,9 @@ signals:
     void levelRequested(int level);
     void quitRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createControls();
     void createMenus();

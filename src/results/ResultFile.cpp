@@ -2,7 +2,8 @@
 
 #include "ResultLine.h"
 #include "platform/FileNames.h"
-#include "platform/TextFile.h"
+
+#include <QRegularExpression>
 
 ResultFile::ResultFile(const QString &pupil) : m_fileName(filenames::resultFile(pupil)) {}
 
@@ -24,4 +25,69 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
         return false;
     }
     return TextFile::appendLine(m_fileName, resultline::format(level, points, date), error);
+}
+
+bool ResultFile::readText(QString *text, QString *error) const
+{
+    text->clear();
+    if (!exists())
+        return true;
+    return TextFile::readText(m_fileName, text, error);
+}
+
+TextLines ResultFile::readLines() const
+{
+    if (!hasSafeName())
+        return {};
+    return TextFile::readLines(m_fileName);
+}
+
+TextLines ResultFile::linesOfLevel(const QString &levelText) const
+{
+    TextLines selected = readLines();
+    selected.lines.removeIf([&](const QString &line) { return !resultline::matchesLevel(line, levelText); });
+    return selected;
+}
+
+bool ResultFile::remove(QString *error) const
+{
+    if (!hasSafeName())
+        return true;
+    return TextFile::remove(m_fileName, error);
+}
+
+std::optional<ResultFile::Series> ResultFile::parseLine(const QString &line)
+{
+    // Level, score (its pad blank optional) and date; the round trip below
+    // then holds every blank to its place.
+    static const QRegularExpression layout(
+        QStringLiteral("^   (\\d{1,2}) {8,9}(\\d{1,3}) {9}(\\d{2})/(\\d{2})/(\\d{4})$"));
+    const QRegularExpressionMatch match = layout.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    Series series;
+    series.level = match.captured(1).toInt();
+    series.points = match.captured(2).toInt();
+    series.date = QDate(match.captured(5).toInt(), match.captured(4).toInt(), match.captured(3).toInt());
+    if (series.level < 1 || series.level > 10 || series.points > 100 || !series.date.isValid())
+        return std::nullopt;
+    if (resultline::format(series.level, series.points, series.date) != line)
+        return std::nullopt;
+    return series;
+}
+
+ResultFile::SeriesList ResultFile::readSeries() const
+{
+    const TextLines lines = readLines();
+    SeriesList list;
+    list.exists = lines.exists;
+    list.ok = lines.ok;
+    list.error = lines.error;
+    for (const QString &line : lines.lines) {
+        if (const std::optional<Series> series = parseLine(line))
+            list.series.append(*series);
+        else
+            ++list.skippedLines;
+    }
+    return list;
 }

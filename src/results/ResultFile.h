@@ -1,10 +1,20 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QDate>
 #include <QString>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
 
 // A pupil's result file: the pupil name followed by ".txt", in the working
 // directory, one result line per finished series, oldest first.
+//
+// Every operation checks the name first: a name that fails the check can
+// never be one of our result files, so readers see no file and remove()
+// leaves everything alone.
 class ResultFile
 {
 public:
@@ -17,6 +27,37 @@ public:
 
     // Appends one line; refuses an unsafe name and reports any failure.
     bool append(int level, int points, const QDate &date, QString *error) const;
+
+    // The whole file as it stands, line ends included (empty when missing).
+    bool readText(QString *text, QString *error) const;
+    // Every line, line ends removed, in file order.
+    TextLines readLines() const;
+    // The lines whose level field is exactly levelText, in file order.
+    TextLines linesOfLevel(const QString &levelText) const;
+
+    // Deletes the file; a missing file (or a refused name) is nothing to delete.
+    bool remove(QString *error) const;
+
+    // One finished series read back from its line.
+    struct Series
+    {
+        int level = 0;
+        int points = 0;
+        QDate date;
+    };
+    // The inverse of the line writer: a line parses only when writing its
+    // level, score and date again gives the very same text.
+    static std::optional<Series> parseLine(const QString &line);
+
+    struct SeriesList
+    {
+        bool exists = false;
+        bool ok = false;
+        QString error;
+        QList<Series> series; // file order, oldest first
+        int skippedLines = 0; // lines without the result-line layout
+    };
+    SeriesList readSeries() const;
 
 private:
     QString m_fileName;

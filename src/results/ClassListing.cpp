@@ -1,0 +1,18 @@
+#include "ClassListing.h"
+
+#include "ResultFile.h"
+#include "roster/ListFile.h"
+
+ClassListing::Listing ClassListing::entries(const QString &className, const QString &levelText)
+{
+    Listing listing;
+    for (const QString &pupil : ListFile::pupils(className).load()) {
+        const TextLines lines = ResultFile(pupil).linesOfLevel(levelText);
+        if (lines.exists && !lines.ok) {
+            listing.error = lines.error;
+            return listing;
+        }
+        listing.entries << pupil << lines.lines << QString();
+    }
+    return listing;
+}

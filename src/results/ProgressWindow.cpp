@@ -1,0 +1,229 @@
+#include "ProgressWindow.h"
+
+#include "ProgressStatistics.h"
+#include "ResultFile.h"
+#include "app/StartPage.h"
+#include "exercise/LevelTable.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
+#include "platform/WindowStyle.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+
+namespace {
+
+const TwipsRect kChartArea{180, 180, 8520, 6780};
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+// No parent: a child of the start page would be disabled along with it.
+ProgressWindow::ProgressWindow(StartPage &startPage, const Services &services)
+    : QWidget(nullptr), m_startPage(&startPage), m_services(services)
+{
+    setObjectName(QStringLiteral("frmProgrèsElève"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    windowstyle::setFrame(this, windowstyle::Frame::FixedNoClose);
+    windowstyle::setClientSize(this, 13800, 7620);
+    windowstyle::setBackground(this, colors::rgb(128, 255, 128));
+    setFont(fonts::font(fonts::timesNewRoman, 12));
+    setupControls();
+    load();
+    windowstyle::centreOnScreen(this);
+}
+
+void ProgressWindow::setupControls()
+{
+    m_lblPasDeResultat = windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"),
+                                               QStringLiteral("Pas encore de résultat."), kChartArea.left,
+                                               kChartArea.top, kChartArea.width, kChartArea.height,
+                                               fonts::font(fonts::timesNewRoman, 18, true), colors::rgb(0, 0, 255));
+    m_lblPasDeResultat->setAlignment(Qt::AlignCenter);
+    m_lblPasDeResultat->hide();
+
+    m_tblNiveaux = new QTableWidget(0, 6, this);
+    m_tblNiveaux->setObjectName(QStringLiteral("tblNiveaux"));
+    m_tblNiveaux->setGeometry(twips::rect(8850, 180, 4770, 3900));
+    m_tblNiveaux->setFont(fonts::font(fonts::timesNewRoman, 9));
+    m_tblNiveaux->setHorizontalHeaderLabels({QStringLiteral("Niveau"), QStringLiteral("Séries"),
+                                             QStringLiteral("Meilleur"), QStringLiteral("Dernier"),
+                                             QStringLiteral("Moy. 5"), QStringLiteral("Date")});
+    m_tblNiveaux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tblNiveaux->verticalHeader()->setDefaultSectionSize(22);
+    m_tblNiveaux->horizontalHeaderItem(4)->setToolTip(QStringLiteral("Moyenne des cinq dernières séries"));
+    m_tblNiveaux->horizontalHeaderItem(5)->setToolTip(QStringLiteral("Date de la dernière série"));
+    m_tblNiveaux->horizontalHeader()->setFont(fonts::font(fonts::timesNewRoman, 9, true));
+    m_tblNiveaux->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tblNiveaux->horizontalHeader()->setStretchLastSection(true);
+    m_tblNiveaux->verticalHeader()->hide();
+    m_tblNiveaux->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblNiveaux->setSelectionMode(QAbstractItemView::NoSelection);
+    m_tblNiveaux->setFocusPolicy(Qt::NoFocus);
+
+    m_lblLignesIgnorees = windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 8850, 4200,
+                                                4770, 600, fonts::font(fonts::timesNewRoman, 9, false, true),
+                                                colors::rgb(64, 64, 64));
+    m_lblLignesIgnorees->setWordWrap(true);
+
+    m_cmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    m_cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
+    m_cmdFermer->setGeometry(twips::rect(10523, 6465, 1455, 495));
+    m_cmdFermer->setFont(fonts::font(fonts::timesNewRoman, 15.75));
+    m_cmdFermer->setAutoDefault(true);
+    connect(m_cmdFermer, &QPushButton::clicked, this, &ProgressWindow::onFermer);
+    m_cmdFermer->setFocus();
+}
+
+void ProgressWindow::load()
+{
+    if (m_startPage)
+        m_startPage->setEnabled(false);
+    const QString pupil = m_startPage ? m_startPage->currentPupil() : QString();
+    const QString className = m_startPage ? m_startPage->currentClass() : QString();
+    setWindowTitle(QStringLiteral("Progrès de ") + pupil + QStringLiteral("     ") + className);
+
+    const ResultFile::SeriesList read = ResultFile(pupil).readSeries();
+    if (read.exists && !read.ok)
+        m_services.boxes->error(this, read.error);
+    const ProgressStatistics statistics(read.series);
+    fillTable(statistics);
+    if (statistics.isEmpty())
+        m_lblPasDeResultat->show();
+    else
+        showChart(statistics);
+    if (read.skippedLines > 0) {
+        m_lblLignesIgnorees->setText(read.skippedLines == 1
+                                         ? QStringLiteral("1 ligne du fichier des résultats n'a pas pu être lue.")
+                                         : QStringLiteral("%1 lignes du fichier des résultats n'ont pas pu être lues.")
+                                               .arg(read.skippedLines));
+    }
+}
+
+void ProgressWindow::showChart(const ProgressStatistics &statistics)
+{
+    auto *chart = new QChart;
+    chart->setBackgroundRoundness(0);
+
+    auto *axisX = new QValueAxis;
+    const int last = std::max(statistics.seriesCount(), 2);
+    axisX->setRange(1, last);
+    axisX->setLabelFormat(QStringLiteral("%d"));
+    axisX->setTickType(QValueAxis::TicksDynamic);
+    axisX->setTickAnchor(1);
+    axisX->setTickInterval(last <= 10 ? 1 : last <= 50 ? 5 : 10);
+    axisX->setTitleText(QStringLiteral("Séries, de la plus ancienne à la plus récente"));
+    auto *axisY = new QValueAxis;
+    // A little room above 100, so a perfect score and its label show whole.
+    axisY->setRange(0, 104);
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(10);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    axisY->setTitleText(QStringLiteral("Score sur 100"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    auto attach = [&](QLineSeries *series) {
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    };
+    // The Bravo window greets 90 points or more.
+    auto *bravo = new QLineSeries;
+    bravo->setName(QStringLiteral("Bravo : %1 points").arg(ProgressStatistics::bravoThreshold));
+    bravo->append(1, ProgressStatistics::bravoThreshold);
+    bravo->append(last, ProgressStatistics::bravoThreshold);
+    bravo->setPen(QPen(colors::rgb(255, 0, 0), 1.5, Qt::DashLine));
+    attach(bravo);
+    for (const ProgressStatistics::Level &level : statistics.levels()) {
+        auto *series = new QLineSeries;
+        series->setName(level.title);
+        for (const auto &[number, score] : level.scores)
+            series->append(number, score);
+        // A level played once is still seen.
+        series->setPointsVisible(true);
+        attach(series);
+    }
+
+    auto *view = new QChartView(chart, this);
+    view->setObjectName(QStringLiteral("chtProgrès"));
+    view->setRenderHint(QPainter::Antialiasing);
+    const QRect area = twips::rect(kChartArea.left, kChartArea.top, kChartArea.width, kChartArea.height);
+    view->setGeometry(area);
+    view->setFocusPolicy(Qt::NoFocus);
+
+    // The level titles are long: an attached legend would cut them, so it
+    // sits under the plot, one title a line.
+    const qreal legendHeight = 26.0 * qreal(statistics.levels().size() + 1) + 12;
+    const qreal width = area.width();
+    const qreal height = area.height();
+    chart->resize(width, height);
+    chart->setMargins(QMargins(4, 4, 8, int(legendHeight)));
+    QLegend *legend = chart->legend();
+    legend->detachFromChart();
+    legend->setAlignment(Qt::AlignLeft);
+    legend->setFont(fonts::font(fonts::timesNewRoman, 9));
+    legend->setBackgroundVisible(false);
+    legend->setGeometry(QRectF(40, height - legendHeight, width - 50, legendHeight));
+}
+
+void ProgressWindow::fillTable(const ProgressStatistics &statistics)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    m_tblNiveaux->setRowCount(int(statistics.levels().size()));
+    int row = 0;
+    for (const ProgressStatistics::Level &level : statistics.levels()) {
+        QTableWidgetItem *first = cell(QString::number(level.level));
+        first->setToolTip(level.title);
+        m_tblNiveaux->setItem(row, 0, first);
+        m_tblNiveaux->setItem(row, 1, cell(QString::number(level.seriesCount())));
+        m_tblNiveaux->setItem(row, 2, cell(QString::number(level.best)));
+        m_tblNiveaux->setItem(row, 3, cell(QString::number(level.last)));
+        m_tblNiveaux->setItem(row, 4, cell(french.toString(level.lastFiveAverage, 'f', 1)));
+        m_tblNiveaux->setItem(row, 5, cell(level.lastDate.toString(QStringLiteral("dd/MM/yyyy"))));
+        ++row;
+    }
+}
+
+void ProgressWindow::onFermer()
+{
+    close();
+}
+
+void ProgressWindow::closeEvent(QCloseEvent *event)
+{
+    // "&Fermer" and a close from the window system end the same way, so the
+    // start page never stays disabled.
+    if (m_startPage)
+        m_startPage->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        onFermer();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

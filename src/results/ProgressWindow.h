@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ProgressStatistics;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class StartPage;
+
+// frmProgrèsElève: the current pupil's scores as a chart, one line per level
+// played, with a small table of figures beside it. Looks and behaves like the
+// other result windows: the start page is disabled while it is open, and
+// "&Fermer" (or Escape, or a close from the window system) is the way out.
+class ProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ProgressWindow(StartPage &startPage, const Services &services);
+
+public slots:
+    void onFermer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void setupControls();
+    void load();
+    void showChart(const ProgressStatistics &statistics);
+    void fillTable(const ProgressStatistics &statistics);
+
+    QPointer<StartPage> m_startPage;
+    Services m_services;
+    QLabel *m_lblPasDeResultat = nullptr;
+    QLabel *m_lblLignesIgnorees = nullptr;
+    QTableWidget *m_tblNiveaux = nullptr;
+    QPushButton *m_cmdFermer = nullptr;
+};

@@ -1,0 +1,106 @@
+#include "PupilResultsWindow.h"
+
+#include "ResultFile.h"
+#include "app/StartPage.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
+#include "platform/WindowStyle.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// No parent: a child of the start page would be disabled along with it.
+PupilResultsWindow::PupilResultsWindow(StartPage &startPage, const Services &services)
+    : QWidget(nullptr), m_startPage(&startPage), m_services(services)
+{
+    setObjectName(QStringLiteral("frmLecRésElCh"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Résultats de l'élève choisi"));
+    windowstyle::setFrame(this, windowstyle::Frame::FixedNoClose);
+    windowstyle::setClientSize(this, 6000, 5985);
+    windowstyle::setBackground(this, colors::rgb(128, 255, 128));
+    setFont(fonts::font(fonts::timesNewRoman, 12));
+    setupControls();
+    load();
+    windowstyle::centreOnScreen(this);
+}
+
+void PupilResultsWindow::setupControls()
+{
+    const QFont heading = fonts::font(fonts::timesNewRoman, 12, true);
+    const QColor blue = colors::rgb(0, 0, 255);
+    auto addHeading = [&](const char *name, const QString &text, int l, int t, int w, int h) {
+        QLabel *label = windowstyle::addLabel(this, QString::fromUtf8(name), text, l, t, w, h, heading, blue);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    };
+    addHeading("lblNiveau", QStringLiteral("Niveau "), 840, 600, 855, 375);
+    addHeading("lblScore", QStringLiteral("Score sur 100"), 1920, 480, 855, 615);
+    addHeading("lblDate", QStringLiteral("Date"), 3720, 720, 975, 255);
+
+    m_txtResultats = new QPlainTextEdit(this);
+    m_txtResultats->setObjectName(QStringLiteral("txtRésultats"));
+    m_txtResultats->setGeometry(twips::rect(690, 1320, 4575, 3015));
+    m_txtResultats->setFont(fonts::font(fonts::courierNew, 9.75));
+    m_txtResultats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the button, as in every other box of the program.
+    m_txtResultats->setTabChangesFocus(true);
+
+    m_cmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    m_cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
+    m_cmdFermer->setGeometry(twips::rect(2273, 4920, 1455, 495));
+    m_cmdFermer->setFont(fonts::font(fonts::timesNewRoman, 15.75));
+    m_cmdFermer->setAutoDefault(true);
+    connect(m_cmdFermer, &QPushButton::clicked, this, &PupilResultsWindow::onFermer);
+
+    setTabOrder(m_cmdFermer, m_txtResultats);
+    m_cmdFermer->setFocus();
+}
+
+void PupilResultsWindow::load()
+{
+    if (m_startPage)
+        m_startPage->setEnabled(false);
+    m_pupil = m_startPage ? m_startPage->currentPupil() : QString();
+    m_class = m_startPage ? m_startPage->currentClass() : QString();
+    setWindowTitle(QStringLiteral("Résultats de ") + m_pupil + QStringLiteral("     ") + m_class);
+    m_txtResultats->clear();
+
+    // No result file: the headings over an empty box, and no message.
+    QString text;
+    QString error;
+    if (!ResultFile(m_pupil).readText(&text, &error)) {
+        m_services.boxes->error(this, error);
+        return;
+    }
+    // The box keeps lines apart with its own line ends; each result line stays one line.
+    m_txtResultats->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void PupilResultsWindow::onFermer()
+{
+    close();
+}
+
+void PupilResultsWindow::closeEvent(QCloseEvent *event)
+{
+    // "&Fermer" and a close from the window system end the same way, so the
+    // start page never stays disabled.
+    if (m_startPage)
+        m_startPage->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void PupilResultsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        onFermer();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,218 @@
+#include "FakeServices.h"
+#include "TestFolder.h"
+#include "app/StartPage.h"
+#include "platform/Fonts.h"
+#include "results/DeletionCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every file of the folder with its bytes, so a scenario checks all of them.
+using Files = QMap<QString, QByteArray>;
+
+const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s, u"mnuImpRésultatsElèves"_s,
+                          u"mnuSupRésultElevChoisi"_s,  u"mnuSuppRésultatsElèves"_s, u"mnuLectRésultElève"_s,
+                          u"mnuEleveDefaut"_s,          u"mnuEnleverEleveDefaut"_s};
+
+QByteArray lines(const QStringList &names)
+{
+    return TestFolder::crlf(names);
+}
+
+const QByteArray kPaulResults = "   4         85         07/03/2007\r\n";
+const QByteArray kLeaResults = "   1        100         14/07/2007\r\n   4         0         03/11/2007\r\n";
+const QByteArray kZoeResults = "   2         60         02/02/2008\r\n";
+
+Files folderFiles(const TestFolder &folder)
+{
+    Files files;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, folder.read(name));
+    return files;
+}
+
+QStringList numbered(const QString &stem, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << stem + QString::number(i);
+    return names;
+}
+
+} // namespace
+
+class TestDeletion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::installSubstitutions(); }
+
+    void scenarios_data();
+    void scenarios();
+};
+
+void TestDeletion::scenarios_data()
+{
+    QTest::addColumn<bool>("wholeClass");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<Files>("before");
+    QTest::addColumn<Files>("after");
+    QTest::addColumn<QString>("classAfter");
+    QTest::addColumn<QString>("pupilAfter");
+    QTest::addColumn<bool>("levelsOnAfter");
+    QTest::addColumn<QStringList>("errors");
+
+    const Files cm1{{u"CLASSES.txt"_s, lines({u"CE2"_s, u"CM1"_s})},
+                    {u"ELEVESCM1.txt"_s, lines({u"Paul"_s, u"Léa"_s})},
+                    {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
+                    {u"Paul.txt"_s, kPaulResults},
+                    {u"Léa.txt"_s, kLeaResults},
+                    {u"Zoé.txt"_s, kZoeResults}};
+    auto with = [](Files files, const QString &name, const QByteArray &bytes) {
+        if (bytes.isNull())
+            files.remove(name);
+        else
+            files.insert(name, bytes);
+        return files;
+    };
+    const QStringList none;
+
+    QTest::newRow("Léa with Paul") << false << u"CM1"_s << u"Léa"_s << true << cm1
+                                   << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, lines({u"Paul"_s}))
+                                   << u"CM1"_s << QString() << false << none;
+    {
+        const Files alone = with(cm1, u"ELEVESCM1.txt"_s, lines({u"Léa"_s}));
+        Files after = with(with(alone, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, {});
+        after = with(after, u"CLASSES.txt"_s, lines({u"CE2"_s}));
+        QTest::newRow("Léa alone in CM1") << false << u"CM1"_s << u"Léa"_s << true << alone << after << QString()
+                                          << QString() << false << none;
+        const Files onlyClass = with(alone, u"CLASSES.txt"_s, lines({u"CM1"_s}));
+        QTest::newRow("Léa alone, CM1 the only class") << false << u"CM1"_s << u"Léa"_s << true << onlyClass
+                                                       << with(after, u"CLASSES.txt"_s, {}) << QString() << QString()
+                                                       << false << none;
+    }
+    QTest::newRow("pupil, Cancel") << false << u"CM1"_s << u"Léa"_s << false << cm1 << cm1 << u"CM1"_s << u"Léa"_s
+                                   << true << none;
+    QTest::newRow("pupil without result file") << false << u"CM1"_s << u"Léa"_s << true
+                                               << with(cm1, u"Léa.txt"_s, {})
+                                               << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s,
+                                                       lines({u"Paul"_s}))
+                                               << u"CM1"_s << QString() << false << none;
+    QTest::newRow("pupil listed twice loses both lines")
+        << false << u"CM1"_s << u"Léa"_s << true
+        << with(cm1, u"ELEVESCM1.txt"_s, lines({u"Léa"_s, u"Paul"_s, u"Léa"_s}))
+        << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, lines({u"Paul"_s})) << u"CM1"_s << QString()
+        << false << none;
+    QTest::newRow("pupil, no pupil list file") << false << u"CM1"_s << u"Léa"_s << true
+                                               << with(cm1, u"ELEVESCM1.txt"_s, {})
+                                               << with(with(cm1, u"ELEVESCM1.txt"_s, {}), u"Léa.txt"_s, {})
+                                               << u"CM1"_s << QString() << false << none;
+    QTest::newRow("pupil, zero-byte pupil list") << false << u"CM1"_s << u"Léa"_s << true
+                                                 << with(cm1, u"ELEVESCM1.txt"_s, "")
+                                                 << with(with(cm1, u"ELEVESCM1.txt"_s, ""), u"Léa.txt"_s, {})
+                                                 << u"CM1"_s << QString() << false << none;
+    {
+        QStringList fifty = numbered(u"Elève "_s, 50);
+        const Files big = with(cm1, u"ELEVESCM1.txt"_s, lines(fifty));
+        fifty.removeAt(36);
+        QTest::newRow("one of 50 pupils") << false << u"CM1"_s << u"Elève 37"_s << true << big
+                                          << with(big, u"ELEVESCM1.txt"_s, lines(fifty)) << u"CM1"_s << QString()
+                                          << false << none;
+    }
+
+    QTest::newRow("whole class") << true << u"CM1"_s << u"Léa"_s << true << cm1
+                                 << Files{{u"CLASSES.txt"_s, lines({u"CE2"_s})},
+                                          {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
+                                          {u"Zoé.txt"_s, kZoeResults}}
+                                 << QString() << QString() << false << none;
+    QTest::newRow("whole class, cm1 kept")
+        << true << u"CM1"_s << u"Léa"_s << true
+        << with(cm1, u"CLASSES.txt"_s, lines({u"cm1"_s, u"CM1"_s, u"CM1 "_s}))
+        << Files{{u"CLASSES.txt"_s, lines({u"cm1"_s, u"CM1 "_s})},
+                 {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
+                 {u"Zoé.txt"_s, kZoeResults}}
+        << QString() << QString() << false << none;
+    QTest::newRow("whole class, Cancel") << true << u"CM1"_s << u"Léa"_s << false << cm1 << cm1 << u"CM1"_s
+                                         << u"Léa"_s << true << none;
+    QTest::newRow("whole class, no class chosen")
+        << true << QString() << u"Léa"_s << true << cm1 << cm1 << QString() << u"Léa"_s << true
+        << QStringList{u"Vous n'avez pas choisi la classe !"_s};
+    QTest::newRow("whole class, no pupil list file") << true << u"CM2"_s << u"Léa"_s << true
+                                                     << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s}))
+                                                     << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s}))
+                                                     << u"CM2"_s << QString() << true << none;
+    QTest::newRow("whole class, zero-byte pupil list")
+        << true << u"CM2"_s << QString() << true
+        << with(with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s})), u"ELEVESCM2.txt"_s, "")
+        << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s})) << QString() << QString() << false << none;
+    {
+        const QStringList fifty = numbered(u"Elève "_s, 50);
+        Files big = with(cm1, u"ELEVESCM1.txt"_s, lines(fifty));
+        for (const QString &pupil : fifty)
+            big.insert(pupil + u".txt"_s, kPaulResults);
+        QTest::newRow("whole class of 50 pupils") << true << u"CM1"_s << u"Elève 1"_s << true << big
+                                                  << Files{{u"CLASSES.txt"_s, lines({u"CE2"_s})},
+                                                           {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
+                                                           {u"Paul.txt"_s, kPaulResults},
+                                                           {u"Léa.txt"_s, kLeaResults},
+                                                           {u"Zoé.txt"_s, kZoeResults}}
+                                                  << QString() << QString() << false << none;
+    }
+}
+
+void TestDeletion::scenarios()
+{
+    QFETCH(bool, wholeClass);
+    QFETCH(QString, className);
+    QFETCH(QString, pupil);
+    QFETCH(bool, confirmed);
+    QFETCH(Files, before);
+    QFETCH(Files, after);
+    QFETCH(QString, classAfter);
+    QFETCH(QString, pupilAfter);
+    QFETCH(bool, levelsOnAfter);
+    QFETCH(QStringList, errors);
+
+    TestFolder folder;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        folder.write(it.key(), it.value());
+    FakeServices fakes;
+    fakes.boxes.confirmAnswers << confirmed;
+    StartPage page;
+    page.setCurrentClass(className);
+    page.setCurrentPupil(pupil);
+    page.applyMenuEvent(MenuEvent::DefaultRestored);
+    page.applyMenuEvent(MenuEvent::PasswordAccepted);
+    DeletionCommands commands(page, fakes.services());
+
+    wholeClass ? commands.deleteClassResults() : commands.deletePupilResults();
+
+    QCOMPARE(folderFiles(folder), after);
+    QCOMPARE(page.currentClass(), classAfter);
+    QCOMPARE(page.currentPupil(), pupilAfter);
+    for (int level = 1; level <= 10; ++level)
+        QCOMPARE(page.levelButton(level)->isEnabled(), levelsOnAfter);
+    QCOMPARE(fakes.boxes.errors(), errors);
+    if (errors.isEmpty()) {
+        QCOMPARE(fakes.boxes.shown.size(), 1);
+        QCOMPARE(fakes.boxes.shown.first().title, u"Confirmation"_s);
+        QCOMPARE(fakes.boxes.shown.first().text,
+                 wholeClass ? u"Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?"_s
+                            : u"Voulez-vous réellement effacer les résultats de "_s + pupil + u" ?"_s);
+    }
+    // Whatever the path, the eight items stay locked; the editors stay open.
+    for (const QString &item : kLocked)
+        QVERIFY2(!page.action(item)->isEnabled(), qPrintable(item));
+    QVERIFY(page.action(u"mnuChanger"_s)->isEnabled());
+}
+
+QTEST_MAIN(TestDeletion)
+#include "tst_deletion.moc"
