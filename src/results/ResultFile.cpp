@@ -51,7 +51,9 @@ TextLines ResultFile::linesOfLevel(const QString &levelText) const
 
 bool ResultFile::remove(QString *error) const
 {
-    if (!hasSafeName())
+    // A hand-edited list or DEFAUT.txt may hold a name such as "Fichier4" or
+    // "ELEVESCE2": its ".txt" is one of our lists, never a result file.
+    if (!hasSafeName() || filenames::isOwnFile(m_fileName))
         return true;
     return TextFile::remove(m_fileName, error);
 }

@@ -35,7 +35,8 @@ public:
     // The lines whose level field is exactly levelText, in file order.
     TextLines linesOfLevel(const QString &levelText) const;
 
-    // Deletes the file; a missing file (or a refused name) is nothing to delete.
+    // Deletes the file; a missing file, a refused name or a name that is one
+    // of the program's own lists is nothing to delete.
     bool remove(QString *error) const;
 
     // One finished series read back from its line.

@@ -140,6 +140,23 @@ void TestDeletion::scenarios_data()
                  {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
                  {u"Zoé.txt"_s, kZoeResults}}
         << QString() << QString() << false << none;
+    {
+        // Hand-edited names whose ".txt" is a list of the program: the lists stay.
+        Files odd = with(cm1, u"ELEVESCM1.txt"_s, lines({u"Paul"_s, u"ELEVESCE2"_s, u"Fichier4"_s}));
+        odd.insert(u"Fichier4.txt"_s, lines({u"maison"_s}));
+        QTest::newRow("whole class, names of own files")
+            << true << u"CM1"_s << u"Paul"_s << true << odd
+            << Files{{u"CLASSES.txt"_s, lines({u"CE2"_s})},
+                     {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
+                     {u"Léa.txt"_s, kLeaResults},
+                     {u"Zoé.txt"_s, kZoeResults},
+                     {u"Fichier4.txt"_s, lines({u"maison"_s})}}
+            << QString() << QString() << false << none;
+        QTest::newRow("pupil named like a class list")
+            << false << u"CM1"_s << u"ELEVESCE2"_s << true
+            << with(cm1, u"ELEVESCM1.txt"_s, lines({u"Paul"_s, u"ELEVESCE2"_s}))
+            << with(cm1, u"ELEVESCM1.txt"_s, lines({u"Paul"_s})) << u"CM1"_s << QString() << false << none;
+    }
     QTest::newRow("whole class, Cancel") << true << u"CM1"_s << u"Léa"_s << false << cm1 << cm1 << u"CM1"_s
                                          << u"Léa"_s << true << none;
     QTest::newRow("whole class, no class chosen")
