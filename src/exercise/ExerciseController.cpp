@@ -54,6 +54,9 @@ void ExerciseController::showLevel(int level)
         m_services.boxes->error(&m_startPage, problem);
         return;
     }
+    // A minimised window would stay in the task bar: the pupil would see
+    // the level button do nothing.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();

@@ -165,6 +165,16 @@ void ExerciseWindow::showAnswerBox()
     m_c.txtMotFin->setFocus(Qt::OtherFocusReason);
 }
 
+void ExerciseWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // An answer box that appeared while the pupil dialog had this window
+    // disabled could not take the focus; it takes it when the window is back.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !m_c.txtMotFin->isHidden()
+        && !m_c.txtMotFin->testAttribute(Qt::WA_Disabled))
+        m_c.txtMotFin->setFocus(Qt::OtherFocusReason);
+}
+
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_c.txtMotFin && event->type() == QEvent::KeyPress) {

@@ -39,9 +39,11 @@ void TestExerciseController::levelButtonOpensOneWindow()
     ExerciseWindow *w = rig.controller.window(4);
     QVERIFY(w && w->isVisible());
     w->onCommencer();
+    w->setWindowState(Qt::WindowMinimized);
     QTest::mouseClick(rig.startPage.levelButton(4), Qt::LeftButton);
-    // Brought forward unchanged, not built again.
+    // Brought forward unchanged, not built again, and never left in the task bar.
     QCOMPARE(rig.controller.window(4), w);
+    QVERIFY(!w->isMinimized());
     QCOMPARE(w->trialNumber(), 1);
     QCOMPARE(rig.fakes.random.created, 1);
     QVERIFY(!rig.controller.window(3));

@@ -33,6 +33,7 @@ private slots:
 
     void seriesStart();
     void itemShownThenAnswerBoxWithFocus();
+    void answerBoxShownWhileDisabledGetsFocusBack();
     void scoringBoundaries_data();
     void scoringBoundaries();
     void secondEnterChecksNothing();
@@ -123,6 +124,21 @@ void TestTrialCycle::itemShownThenAnswerBoxWithFocus()
     QVERIFY(c.timer2->isActive());
     QTest::keyClicks(c.txtMotFin, QStringLiteral("cartable"));
     QCOMPARE(c.txtMotFin->text(), QStringLiteral("cartable"));
+}
+
+void TestTrialCycle::answerBoxShownWhileDisabledGetsFocusBack()
+{
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(4);
+    const ExerciseControls &c = w->controls();
+    w->onCommencer();
+    // The pupil dialog, opened from another window, disables this one while
+    // its item runs out; a disabled box cannot take the focus then.
+    w->setEnabled(false);
+    tickUntilAnswerBox(w);
+    QVERIFY(!c.txtMotFin->isHidden());
+    w->setEnabled(true);
+    QCOMPARE(w->focusWidget(), c.txtMotFin);
 }
 
 void TestTrialCycle::scoringBoundaries_data()
