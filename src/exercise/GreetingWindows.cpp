@@ -20,6 +20,9 @@ void closeWindow(QPointer<Window> &window)
 template<typename Window>
 void showWindow(QPointer<Window> &window)
 {
+    // A greeting must not take the keyboard from a pupil typing in another
+    // exercise window.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     window->raise();
 }

@@ -24,6 +24,15 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
             *error = filenames::unsafeMessage(m_fileName);
         return false;
     }
+    // A pupil called "CLASSES" or "Fichier4" (from a hand-edited list) would
+    // otherwise write a result line into one of the program's lists.
+    if (filenames::isOwnFile(m_fileName)) {
+        if (error)
+            *error = QStringLiteral("Le résultat n'a pas été enregistré : le fichier « %1 » est une liste de "
+                                    "Scriboline, pas un fichier de résultats.")
+                         .arg(m_fileName);
+        return false;
+    }
     return TextFile::appendLine(m_fileName, resultline::format(level, points, date), error);
 }
 

@@ -15,6 +15,7 @@ private slots:
     void format_data();
     void format();
     void appendCreatesThenAppends();
+    void appendNeverWritesIntoTheProgramsLists();
     void linesOfLevel_data();
     void linesOfLevel();
     void readTextIsTheFileUnchanged();
@@ -63,6 +64,22 @@ void TestResultFile::appendCreatesThenAppends()
              QByteArray("   4         0         03/11/2007\r\n   10        100         25/12/2007\r\n"));
     // A trailing blank is another pupil, with a file of its own.
     QVERIFY(!ResultFile(u"Léa "_s).exists());
+}
+
+void TestResultFile::appendNeverWritesIntoTheProgramsLists()
+{
+    TestFolder folder;
+    folder.write(u"CLASSES.txt"_s, "CM1\r\n");
+    folder.write(u"Fichier4.txt"_s, "cheval\r\n");
+    for (const QString &pupil : {u"CLASSES"_s, u"Fichier4"_s, u"ELEVESCM1"_s, u"DEFAUT"_s}) {
+        QString error;
+        QVERIFY2(!ResultFile(pupil).append(4, 90, QDate(2007, 3, 7), &error), qPrintable(pupil));
+        QVERIFY(!error.isEmpty());
+    }
+    QCOMPARE(folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
+    QCOMPARE(folder.read(u"Fichier4.txt"_s), QByteArray("cheval\r\n"));
+    QVERIFY(!folder.exists(u"ELEVESCM1.txt"_s));
+    QVERIFY(!folder.exists(u"DEFAUT.txt"_s));
 }
 
 void TestResultFile::linesOfLevel_data()
