@@ -87,7 +87,10 @@ QPushButton *ChoiceDialog::button(const char *objectName) const
 void ChoiceDialog::loadList(const ListFile &file)
 {
     m_listFile = file;
-    m_choice = NameChoice(m_choice.kind(), file.load());
+    // The list is always shown sorted, even when the file was edited by hand.
+    QStringList names = file.load();
+    ListFile::sortNames(&names);
+    m_choice = NameChoice(m_choice.kind(), names);
     m_combo->setItems(m_choice.names());
 }
 

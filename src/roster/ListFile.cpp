@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QLockFile>
 
+#include <algorithm>
+
 namespace {
 
 QString quoted(const QString &name)
@@ -129,6 +131,7 @@ bool ListFile::saveMerged(const QStringList &addedNames, QString *error) const
     if (!readForRewrite(m_fileName, &current, error))
         return false;
     QStringList merged = current.lines;
+    sortNames(&merged);
     for (const QString &name : addedNames) {
         if (!merged.contains(name))
             insertSorted(&merged, name);
@@ -210,6 +213,11 @@ bool ListFile::sortsBefore(const QString &a, const QString &b)
         return c;
     }();
     return collator.compare(a, b) < 0;
+}
+
+void ListFile::sortNames(QStringList *names)
+{
+    std::stable_sort(names->begin(), names->end(), &ListFile::sortsBefore);
 }
 
 qsizetype ListFile::insertSorted(QStringList *list, const QString &name)

@@ -34,12 +34,13 @@ public:
     // the file atomically, so a reader sees the old list or the new one.
     QStringList load() const;
 
-    // The save of a dialog's accepted OK. Under the lock, re-reads the file
-    // and inserts each of addedNames (the names added during this opening of
-    // the dialog) in its sorted place, unless the file already holds it;
-    // every line of the file stays as it is (duplicates and unsorted hand
-    // edits included) and the whole file is rewritten atomically. The file
-    // is created when missing; it is not touched when nothing would change.
+    // The save of a dialog's accepted OK. Under the lock, re-reads the file,
+    // puts its lines in the dialogs' order (a hand-edited list comes out
+    // sorted, its duplicates and blank lines kept) and inserts each of
+    // addedNames (the names added during this opening of the dialog) in its
+    // sorted place, unless the file already holds it; the whole file is
+    // rewritten atomically. The file is created when missing; it is not
+    // touched when nothing would change.
     bool saveMerged(const QStringList &addedNames, QString *error) const;
 
     // Removes every line equal to name (exact comparison), keeping the order
@@ -61,6 +62,8 @@ public:
     // collation, so "Élodie" sorts beside "Emma"). Names equal in that order
     // keep their insertion order.
     static bool sortsBefore(const QString &a, const QString &b);
+    // Sorts a whole list in that order; names equal in it keep their order.
+    static void sortNames(QStringList *names);
     // Inserts name before the first entry that sorts after it; returns its
     // index. Works on an unsorted list too (hand-edited files).
     static qsizetype insertSorted(QStringList *list, const QString &name);

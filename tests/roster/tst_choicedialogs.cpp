@@ -101,9 +101,9 @@ void TestChoiceDialogs::scenarios_data()
     QTest::newRow("class: typing an existing name then OK")
         << C << QByteArray("CE1\r\nCM2") << QStringList{u"type:CM2"_s, u"ok"_s} << QStringList() << false
         << QString() << QStringList() << QByteArray("CE1\r\nCM2\r\n") << u"CM2"_s;
-    QTest::newRow("class: blank line kept, last line gets CR LF")
+    QTest::newRow("class: blank line kept (sorted first), last line gets CR LF")
         << C << QByteArray("CE1\r\n\r\nCM2") << QStringList{u"type:CP"_s, u"ajouter"_s, u"type:CP"_s, u"ok"_s}
-        << QStringList() << false << QString() << QStringList() << QByteArray("CE1\r\n\r\nCM2\r\nCP\r\n") << u"CP"_s;
+        << QStringList() << false << QString() << QStringList() << QByteArray("\r\nCE1\r\nCM2\r\nCP\r\n") << u"CP"_s;
     QTest::newRow("class: accented names as single bytes")
         << C << QByteArray("CE2 \xe9t\xe9\r\n")
         << QStringList{u"type:CE1 été"_s, u"ajouter"_s, u"click:CE2 été"_s, u"ok"_s} << QStringList() << false
@@ -128,6 +128,13 @@ void TestChoiceDialogs::scenarios_data()
     QTest::newRow("class: close from outside accepts a listed class")
         << C << QByteArray("CM1\r\n") << QStringList{u"type:CM1"_s, u"close"_s} << QStringList() << false
         << QString() << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
+    QTest::newRow("class: hand-edited list shown sorted")
+        << C << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QStringList{u"type:CE2"_s, u"ajouter"_s} << QStringList()
+        << true << QString() << QStringList{u"CE1"_s, u"CE2"_s, u"CM2"_s, u"CP"_s}
+        << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QString();
+    QTest::newRow("class: hand-edited list saved sorted")
+        << C << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QStringList{u"click:CP"_s, u"ok"_s} << QStringList()
+        << false << QString() << QStringList() << QByteArray("CE1\r\nCM2\r\nCP\r\n") << u"CP"_s;
     QTest::newRow("class: arrow key fills the field")
         << C << QByteArray("CE1\r\nCM2\r\n") << QStringList{u"down"_s, u"down"_s} << QStringList() << true
         << u"CM2"_s << QStringList{u"CE1"_s, u"CM2"_s} << QByteArray("CE1\r\nCM2\r\n") << QString();

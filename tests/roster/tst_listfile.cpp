@@ -142,13 +142,15 @@ void TestListFile::saveMerged_data()
     QTest::newRow("name added elsewhere meanwhile not doubled")
         << w("Anne\r\nMarc\r\n") << QStringList{u"Marc"_s} << w("Anne\r\nMarc\r\n");
     QTest::newRow("case makes another name") << w("CM1\r\n") << QStringList{u"cm1"_s} << w("CM1\r\ncm1\r\n");
-    QTest::newRow("blank line kept") << w("CE1\r\n\r\nCM2\r\n") << QStringList{u"CP"_s} << w("CE1\r\n\r\nCM2\r\nCP\r\n");
+    QTest::newRow("blank line kept, sorted first") << w("CE1\r\n\r\nCM2\r\n") << QStringList{u"CP"_s} << w("\r\nCE1\r\nCM2\r\nCP\r\n");
     QTest::newRow("last line gets its CR LF") << w("CE1\r\nCM2") << QStringList() << w("CE1\r\nCM2\r\n");
     QTest::newRow("bare LF become CR LF") << w("CE1\nCM2\n") << QStringList() << w("CE1\r\nCM2\r\n");
     QTest::newRow("accents written as single bytes")
         << kMissing << QStringList{u"Léa"_s, u"Ève"_s} << w("\xc8ve\r\nL\xe9" "a\r\n");
-    QTest::newRow("hand-edited order kept") << w("Zo\xe9\r\nAnne\r\n") << QStringList{u"Marc"_s}
-                                            << w("Marc\r\nZo\xe9\r\nAnne\r\n");
+    QTest::newRow("hand-edited list comes out sorted")
+        << w("Zo\xe9\r\nAnne\r\n\r\nAnne\r\n") << QStringList{u"Marc"_s} << w("\r\nAnne\r\nAnne\r\nMarc\r\nZo\xe9\r\n");
+    QTest::newRow("hand-edited list sorted with nothing added")
+        << w("CM2\r\ncm1\r\nCM1\r\n") << QStringList() << w("cm1\r\nCM1\r\nCM2\r\n");
 }
 
 void TestListFile::saveMerged()
