@@ -5,14 +5,11 @@
 #include "platform/Twips.h"
 #include "platform/WindowStyle.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-
-// Not a child of the start page: disabling the page would disable it too.
-AboutBox::AboutBox(QWidget *startPage) : QWidget(nullptr), m_startPage(startPage)
+AboutBox::AboutBox(QWidget *startPage) : PageLockWindow(startPage)
 {
     setObjectName(QStringLiteral("frmApropos"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,8 +42,7 @@ AboutBox::AboutBox(QWidget *startPage) : QWidget(nullptr), m_startPage(startPage
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &AboutBox::onOK);
 
-    if (m_startPage)
-        m_startPage->setEnabled(false);
+    lockPage();
     windowstyle::centreOnScreen(this);
 }
 
@@ -55,21 +51,12 @@ void AboutBox::onOK()
     close();
 }
 
-void AboutBox::closeEvent(QCloseEvent *event)
-{
-    // OK and a close from the window system end the same way, so the page
-    // never stays disabled.
-    if (m_startPage)
-        m_startPage->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
 void AboutBox::keyPressEvent(QKeyEvent *event)
 {
-    // OK is both the default and the cancel button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // OK is the default button as well as the cancel button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         onOK();
         return;
     }
-    QWidget::keyPressEvent(event);
+    PageLockWindow::keyPressEvent(event);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "platform/PageLockWindow.h"
 
 // frmApropos: disables the start page while it is shown; its OK button is
 // the only way out (Enter and Escape press it, and a close from the window
 // system does the same).
-class AboutBox : public QWidget
+class AboutBox : public PageLockWindow
 {
     Q_OBJECT
 public:
@@ -16,9 +15,5 @@ public slots:
     void onOK();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    QPointer<QWidget> m_startPage;
 };

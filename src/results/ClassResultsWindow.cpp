@@ -8,16 +8,14 @@
 #include "platform/Twips.h"
 #include "platform/WindowStyle.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-// No parent: a child of the start page would be disabled along with it.
 ClassResultsWindow::ClassResultsWindow(StartPage &startPage, const Services &services)
-    : QWidget(nullptr), m_startPage(&startPage), m_services(services)
+    : PageLockWindow(&startPage), m_startPage(&startPage), m_services(services)
 {
     setObjectName(QStringLiteral("frmLectRésultElèves"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -91,7 +89,7 @@ void ClassResultsWindow::load()
     if (!m_startPage)
         return;
     m_startPage->applyMenuEvent(MenuEvent::ClassResultsOpened);
-    m_startPage->setEnabled(false);
+    lockPage();
 }
 
 void ClassResultsWindow::onAfficher()
@@ -116,26 +114,14 @@ void ClassResultsWindow::onFermer()
     close();
 }
 
-void ClassResultsWindow::closeEvent(QCloseEvent *event)
-{
-    // "&Fermer" and a close from the window system end the same way, so the
-    // start page never stays disabled.
-    if (m_startPage)
-        m_startPage->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
 void ClassResultsWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        onFermer();
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         onAfficher();
         return;
     default:
-        QWidget::keyPressEvent(event);
+        PageLockWindow::keyPressEvent(event);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/PageLockWindow.h"
 #include "platform/Services.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class QLineEdit;
 class QListWidget;
@@ -13,7 +13,7 @@ class StartPage;
 // frmLectRésultElèves: the teacher types a level and lists, for every pupil
 // of the current class, the pupil's lines of that level. Each "&Afficher"
 // appends a whole listing; "&Effacer" empties the list.
-class ClassResultsWindow : public QWidget
+class ClassResultsWindow : public PageLockWindow
 {
     Q_OBJECT
 public:
@@ -25,7 +25,6 @@ public slots:
     void onFermer();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

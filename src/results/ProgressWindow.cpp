@@ -12,9 +12,7 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -37,9 +35,8 @@ QTableWidgetItem *cell(const QString &text)
 
 } // namespace
 
-// No parent: a child of the start page would be disabled along with it.
 ProgressWindow::ProgressWindow(StartPage &startPage, const Services &services)
-    : QWidget(nullptr), m_startPage(&startPage), m_services(services)
+    : PageLockWindow(&startPage), m_startPage(&startPage), m_services(services)
 {
     setObjectName(QStringLiteral("frmProgrèsElève"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -96,8 +93,7 @@ void ProgressWindow::setupControls()
 
 void ProgressWindow::load()
 {
-    if (m_startPage)
-        m_startPage->setEnabled(false);
+    lockPage();
     const QString pupil = m_startPage ? m_startPage->currentPupil() : QString();
     const QString className = m_startPage ? m_startPage->currentClass() : QString();
     setWindowTitle(QStringLiteral("Progrès de ") + pupil + QStringLiteral("     ") + className);
@@ -210,20 +206,3 @@ void ProgressWindow::onFermer()
     close();
 }
 
-void ProgressWindow::closeEvent(QCloseEvent *event)
-{
-    // "&Fermer" and a close from the window system end the same way, so the
-    // start page never stays disabled.
-    if (m_startPage)
-        m_startPage->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
-void ProgressWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        onFermer();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

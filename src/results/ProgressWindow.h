@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/PageLockWindow.h"
 #include "platform/Services.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class ProgressStatistics;
 class QLabel;
@@ -15,7 +15,7 @@ class StartPage;
 // played, with a small table of figures beside it. Looks and behaves like the
 // other result windows: the start page is disabled while it is open, and
 // "&Fermer" (or Escape, or a close from the window system) is the way out.
-class ProgressWindow : public QWidget
+class ProgressWindow : public PageLockWindow
 {
     Q_OBJECT
 public:
@@ -23,10 +23,6 @@ public:
 
 public slots:
     void onFermer();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setupControls();

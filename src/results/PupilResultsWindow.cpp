@@ -8,15 +8,12 @@
 #include "platform/Twips.h"
 #include "platform/WindowStyle.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-// No parent: a child of the start page would be disabled along with it.
 PupilResultsWindow::PupilResultsWindow(StartPage &startPage, const Services &services)
-    : QWidget(nullptr), m_startPage(&startPage), m_services(services)
+    : PageLockWindow(&startPage), m_startPage(&startPage), m_services(services)
 {
     setObjectName(QStringLiteral("frmLecRésElCh"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,8 +61,7 @@ void PupilResultsWindow::setupControls()
 
 void PupilResultsWindow::load()
 {
-    if (m_startPage)
-        m_startPage->setEnabled(false);
+    lockPage();
     m_pupil = m_startPage ? m_startPage->currentPupil() : QString();
     m_class = m_startPage ? m_startPage->currentClass() : QString();
     setWindowTitle(QStringLiteral("Résultats de ") + m_pupil + QStringLiteral("     ") + m_class);
@@ -87,20 +83,3 @@ void PupilResultsWindow::onFermer()
     close();
 }
 
-void PupilResultsWindow::closeEvent(QCloseEvent *event)
-{
-    // "&Fermer" and a close from the window system end the same way, so the
-    // start page never stays disabled.
-    if (m_startPage)
-        m_startPage->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
-void PupilResultsWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        onFermer();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

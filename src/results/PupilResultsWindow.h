@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/PageLockWindow.h"
 #include "platform/Services.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -12,7 +12,7 @@ class StartPage;
 // frmLecRésElCh: the current pupil's whole result file under three column
 // headings. The start page is disabled while it is open; "&Fermer" (or
 // Escape, or a close from the window system) is the only way out.
-class PupilResultsWindow : public QWidget
+class PupilResultsWindow : public PageLockWindow
 {
     Q_OBJECT
 public:
@@ -23,10 +23,6 @@ public:
 
 public slots:
     void onFermer();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setupControls();
