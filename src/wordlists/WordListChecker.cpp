@@ -9,6 +9,7 @@
 
 #include "exercise/LevelTable.h"
 #include "platform/TextFile.h"
+#include "EditorCatalogue.h"
 #include "platform/Twips.h"
 
 #include <QHash>
@@ -55,7 +56,8 @@ QList<WordListChecker::SentenceBox> WordListChecker::sentenceBoxes()
 {
     return {
         {"la case de l'exercice", levels::info(10).itemBox.width, "Times New Roman", 24, true},
-        {"la case de l'éditeur", kEditorBoxTwips, "Times New Roman", 14.25, true},
+        {"la case de l'éditeur", editorcatalogue::boxRect(editorcatalogue::firstPage(10), 0).width(),
+         "Times New Roman", 14.25, true},
     };
 }
 

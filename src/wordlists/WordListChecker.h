@@ -29,8 +29,6 @@ public:
 
     // Pixels a box loses to its border and inner margins.
     static constexpr int kBoxMarginPx = 8;
-    // The editor's boxes for sentences.
-    static constexpr int kEditorBoxTwips = 6375;
 
     WordListChecker(Dictionary &dictionary, const TextWidth &width);
 

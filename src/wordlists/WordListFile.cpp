@@ -1,13 +1,10 @@
 #include "WordListFile.h"
 
+#include "exercise/LevelTable.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
-#include <array>
-
 namespace {
-constexpr std::array<int, 10> kLineCounts = {50, 148, 193, 138, 190, 44, 126, 250, 150, 96};
-
 QStringList toK(QStringList lines, int k)
 {
     if (lines.size() > k)
@@ -20,23 +17,12 @@ QStringList toK(QStringList lines, int k)
 
 int WordListFile::lineCount(int level)
 {
-    Q_ASSERT(level >= 1 && level <= 10);
-    return kLineCounts[std::size_t(level - 1)];
+    return levels::info(level).listSize;
 }
 
 QString WordListFile::fileName(int level)
 {
     return filenames::wordList(level);
-}
-
-WordList WordListFile::parse(int level, const QByteArray &bytes)
-{
-    WordList list;
-    list.exists = true;
-    const QStringList lines = TextFile::splitLines(bytes);
-    list.linesInFile = int(lines.size());
-    list.items = toK(lines, lineCount(level));
-    return list;
 }
 
 WordList WordListFile::read(int level)
@@ -47,7 +33,6 @@ WordList WordListFile::read(int level)
     list.exists = read.exists;
     list.readable = !read.exists || read.ok;
     list.error = read.error;
-    list.linesInFile = int(read.lines.size());
     list.items = toK(read.lines, k);
     return list;
 }

@@ -1,6 +1,7 @@
 #include "FakeServices.h"
 #include "Snapshot.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
 #include "platform/Fonts.h"
@@ -25,13 +26,9 @@ private slots:
         QVERIFY(saveSnapshot(&app.startPage(), QStringLiteral("frmDebut")));
 
         app.startPage().onApropos();
-        QWidget *about = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("frmApropos") && w->isVisible())
-                about = w;
-        }
-        QVERIFY(about);
-        QVERIFY(saveSnapshot(about, QStringLiteral("frmApropos")));
+        const QList<QWidget *> about = visibleWindows(QStringLiteral("frmApropos"));
+        QCOMPARE(about.size(), 1);
+        QVERIFY(saveSnapshot(about.first(), QStringLiteral("frmApropos")));
     }
 
     void startPageWithoutPupil()

@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
 #include "platform/Fonts.h"
@@ -143,12 +144,9 @@ private slots:
         app.start();
         StartPage &page = app.startPage();
         page.action(QStringLiteral("mnuApropos"))->trigger();
-        QWidget *about = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("frmApropos") && w->isVisible())
-                about = w;
-        }
-        QVERIFY(about);
+        const QList<QWidget *> shown = visibleWindows(QStringLiteral("frmApropos"));
+        QCOMPARE(shown.size(), 1);
+        QWidget *about = shown.first();
         QVERIFY(!page.isEnabled());
         QCOMPARE(about->windowTitle(), QStringLiteral("A propos "));
         QCOMPARE(about->size(), twips::size(8565, 6465));
@@ -159,10 +157,7 @@ private slots:
 
         // Opening it again shows the same box.
         page.onApropos();
-        int shown = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            shown += w->objectName() == QStringLiteral("frmApropos") && w->isVisible();
-        QCOMPARE(shown, 1);
+        QCOMPARE(visibleWindows(QStringLiteral("frmApropos")), shown);
 
         QTest::keyClick(about, Qt::Key_Escape);
         QVERIFY(page.isEnabled());
@@ -177,12 +172,9 @@ private slots:
         app.start();
         StartPage &page = app.startPage();
         page.onApropos();
-        QWidget *about = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("frmApropos") && w->isVisible())
-                about = w;
-        }
-        QVERIFY(about);
+        const QList<QWidget *> shown = visibleWindows(QStringLiteral("frmApropos"));
+        QCOMPARE(shown.size(), 1);
+        QWidget *about = shown.first();
         about->close();
         QVERIFY(page.isEnabled());
     }
@@ -328,15 +320,9 @@ private slots:
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();
-        auto countLevel4 = [] {
-            int n = 0;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                n += w->objectName() == QStringLiteral("frmNiveau4") && w->isVisible();
-            return n;
-        };
         app.startPage().levelButton(4)->click();
         app.startPage().levelButton(4)->click();
-        QCOMPARE(countLevel4(), 1);
+        QCOMPARE(visibleWindows(QStringLiteral("frmNiveau4")).size(), 1);
     }
 };
 

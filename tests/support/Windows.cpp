@@ -1,0 +1,14 @@
+#include "Windows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+QList<QWidget *> visibleWindows(const QString &objectName)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == objectName && w->isVisible())
+            found.append(w);
+    }
+    return found;
+}
