@@ -1,8 +1,8 @@
 #include "TrialDriver.h"
 
 #include "exercise/ExerciseWindow.h"
-#include "exercise/LevelTable.h"
-#include "platform/OutlineShape.h"
+#include "core/LevelTable.h"
+#include "widgets/OutlineShape.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

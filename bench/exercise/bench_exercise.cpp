@@ -12,16 +12,16 @@
 //   build/bench/bench_exercise [--windows N] [--series S] [--phase idle|loaded|both]
 #include "TrialDriver.h"
 
-#include "app/StartPage.h"
+#include "core/Session.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "platform/Clock.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -99,10 +99,10 @@ void writeLists()
 
 std::map<int, LevelSamples> runPhase(int windowsPerLevel, int series, const Services &services)
 {
-    StartPage startPage;
-    startPage.setCurrentClass(QStringLiteral("CM1"));
-    startPage.setCurrentPupil(QStringLiteral("Banc d'essai"));
-    GreetingWindows greetings(startPage, services.sounds);
+    Session session;
+    session.setCurrentClass(QStringLiteral("CM1"));
+    session.setCurrentPupil(QStringLiteral("Banc d'essai"));
+    GreetingWindows greetings(session, services.sounds);
     QElapsedTimer clock;
     clock.start();
 
@@ -113,7 +113,7 @@ std::map<int, LevelSamples> runPhase(int windowsPerLevel, int series, const Serv
     int index = 0;
     for (int level : kLevels) {
         for (int copy = 0; copy < windowsPerLevel; ++copy, ++index) {
-            auto *w = new ExerciseWindow(level, startPage, services, greetings);
+            auto *w = new ExerciseWindow(level, session, services, greetings);
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             w->show();
             windows.push_back(w);

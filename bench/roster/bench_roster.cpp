@@ -1,10 +1,11 @@
 #include "app/QtServices.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
+#include "core/Session.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseWindow.h"
-#include "platform/Fonts.h"
-#include "roster/ListFile.h"
+#include "widgets/Fonts.h"
+#include "core/ListFile.h"
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
@@ -80,7 +81,7 @@ private slots:
         QtServices services;
         ScribolineApp app(services.services());
         app.start();
-        app.startPage().setCurrentClass(QStringLiteral("CM1"));
+        app.session().setCurrentClass(QStringLiteral("CM1"));
         app.exercises().ensureAll();
         QBENCHMARK {
             if (!windowsExist) {
@@ -88,7 +89,7 @@ private slots:
                 for (int level = 1; level <= 10; ++level)
                     delete app.exercises().window(level);
             }
-            app.startPage().action(QStringLiteral("mnuEntChoixElève"))->trigger();
+            app.startPage().action(MenuId::ChoosePupil)->trigger();
             QCOMPARE(app.roster().pupilDialog()->combo()->items().size(), 30);
             delete app.roster().pupilDialog();
         }

@@ -4,7 +4,7 @@
 #include "app/QtServices.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QEvent>

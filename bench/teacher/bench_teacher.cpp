@@ -1,8 +1,9 @@
 #include "platform/Services.h"
-#include "wordlists/EditorCatalogue.h"
+#include "core/EditorCatalogue.h"
 #include "wordlists/EditorPage.h"
+#include "passwordhash/QtPasswordHasher.h"
 #include "wordlists/PasswordStore.h"
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,8 @@ private slots:
     // The pause after OK: one PBKDF2 derivation at the stored iteration count.
     void checkStoredPassword()
     {
-        const PasswordStore store(m_dir.filePath(QStringLiteral("reglages.ini")));
+        const QtPasswordHasher hasher;
+        const PasswordStore store(hasher, m_dir.filePath(QStringLiteral("reglages.ini")));
         QVERIFY(store.change(QStringLiteral("Ecole2024"), nullptr));
         QBENCHMARK {
             QVERIFY(store.matches(QStringLiteral("Ecole2024")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PageLockWindow.h"
+#include "widgets/PageLockWindow.h"
 
 // frmApropos: disables the start page while it is shown; its OK button is
 // the only way out (Enter and Escape press it, and a close from the window

@@ -21,6 +21,8 @@ Services QtServices::services()
     s.sounds = &m_sounds;
     s.clock = &m_clock;
     s.random = &m_random;
-    s.printer = &m_printer;
+    s.printing = &m_printing;
+    s.charts = &m_charts;
+    s.hasher = &m_hasher;
     return s;
 }

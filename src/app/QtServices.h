@@ -1,11 +1,13 @@
 #pragma once
 
+#include "chart/QtProgressChart.h"
+#include "passwordhash/QtPasswordHasher.h"
 #include "platform/Clock.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/QtSoundPlayer.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
-#include "results/QtPrinter.h"
+#include "printing/QtPrintService.h"
+#include "sound/QtSoundPlayer.h"
+#include "widgets/QtMessageBoxes.h"
 
 // The real seams of the running program.
 class QtServices
@@ -19,5 +21,7 @@ private:
     QtSoundPlayer m_sounds;
     SystemClock m_clock;
     ClockSeededRandomFactory m_random;
-    QtPrinter m_printer;
+    QtPrintService m_printing;
+    QtProgressChart m_charts;
+    QtPasswordHasher m_hasher;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TeacherMenuState.h"
+#include "core/LevelTable.h"
+#include "core/MenuTable.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,42 +13,33 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
-class DefaultPupilFile;
+class Session;
 
-// frmDébut: the main window. Its labels hold the current class and pupil,
-// its mnuSons the sound switch; every other window reads them from here.
-// Closing it only hides it: the other windows keep reading its labels.
+// frmDébut, the main window: one view of the session. Its labels show the
+// current class and pupil, mnuSons the sound switch, and the teacher-menu
+// state decides which of its items can be used. Closing it only hides it.
 class StartPage : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit StartPage(QWidget *parent = nullptr);
+    explicit StartPage(Session &session, QWidget *parent = nullptr);
 
-    // The start-up sequence: blink, row 1, restore of the default pupil, row 3.
-    void load(const DefaultPupilFile &defaults);
+    // The title blinks from the start.
+    void startBlinking();
 
-    QString currentClass() const;
-    QString currentPupil() const;
-    void setCurrentClass(const QString &name);
-    void setCurrentPupil(const QString &name);
-    bool soundsOn() const;
-
-    // Runs one row of the menu table with the conditions read now.
-    void applyMenuEvent(MenuEvent event, bool resultExists = false);
-    const TeacherMenuState &menuState() const { return m_menu; }
-
-    QAction *action(const QString &objectName) const;
+    QAction *action(MenuId id) const { return m_actions[std::size_t(id)]; }
     QPushButton *levelButton(int level) const { return m_levelButtons[std::size_t(level - 1)]; }
 
     int titleTicks() const { return m_titleTicks; }
-    QTimer *titleTimer() const { return m_timer1; }
+    QTimer *titleTimer() const { return m_titleTimer; }
 
 public slots:
-    void onTimer1Tick();
-    void onApropos();
+    void onTitleTimerTick();
+    void onAbout();
 
 signals:
     void levelRequested(int level);
+    void editLevelRequested(int level);
     void quitRequested();
 
 protected:
@@ -58,14 +50,14 @@ private:
     void createMenus();
     void syncMenuState();
 
-    TeacherMenuState m_menu;
-    QLabel *m_lblTitre = nullptr;
-    QLabel *m_lblNomEleve = nullptr;
-    QLabel *m_lblClasse = nullptr;
-    QLabel *m_label10 = nullptr;
-    QAction *m_mnuSons = nullptr;
-    std::array<QPushButton *, 10> m_levelButtons{};
-    QTimer *m_timer1 = nullptr;
+    Session &m_session;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_pupilNameLabel = nullptr;
+    QLabel *m_classLabel = nullptr;
+    QLabel *m_chooseNameHint = nullptr;
+    std::array<QAction *, menuIdCount> m_actions{};
+    std::array<QPushButton *, levels::count> m_levelButtons{};
+    QTimer *m_titleTimer = nullptr;
     int m_titleTicks = 0;
     QPointer<AboutBox> m_about;
 };

@@ -1,11 +1,11 @@
 #include "BravoWindow.h"
 
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QLabel>
 #include <QTimer>

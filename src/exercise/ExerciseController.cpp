@@ -2,16 +2,16 @@
 
 #include "ExerciseWindow.h"
 #include "GreetingWindows.h"
-#include "app/StartPage.h"
 #include "platform/MessageBoxes.h"
 
-ExerciseController::ExerciseController(StartPage &startPage, const Services &services, QObject *parent)
+ExerciseController::ExerciseController(Session &session, const Services &services, QWidget *dialogParent,
+                                       QObject *parent)
     : QObject(parent)
-    , m_startPage(startPage)
+    , m_session(session)
+    , m_dialogParent(dialogParent)
     , m_services(services)
-    , m_greetings(std::make_unique<GreetingWindows>(startPage, services.sounds))
+    , m_greetings(std::make_unique<GreetingWindows>(session, services.sounds))
 {
-    connect(&m_startPage, &StartPage::levelRequested, this, &ExerciseController::showLevel);
 }
 
 ExerciseController::~ExerciseController()
@@ -27,7 +27,7 @@ ExerciseWindow *ExerciseController::window(int level) const
 
 ExerciseWindow *ExerciseController::create(int level)
 {
-    auto *w = new ExerciseWindow(level, m_startPage, m_services, *m_greetings);
+    auto *w = new ExerciseWindow(level, m_session, m_services, *m_greetings);
     connect(w, &ExerciseWindow::anotherPupilRequested, this, [this, w] { emit anotherPupilRequested(w); });
     m_windows[std::size_t(level - 1)] = w;
     return w;
@@ -36,7 +36,7 @@ ExerciseWindow *ExerciseController::create(int level)
 QList<ExerciseWindow *> ExerciseController::ensureAll()
 {
     QList<ExerciseWindow *> all;
-    for (int level = 1; level <= 10; ++level)
+    for (int level = 1; level <= levels::count; ++level)
         all.append(window(level) ? window(level) : create(level));
     return all;
 }
@@ -51,7 +51,7 @@ void ExerciseController::showLevel(int level)
         const QString problem = w->wordListProblem();
         m_windows[std::size_t(level - 1)] = nullptr;
         delete w;
-        m_services.boxes->error(&m_startPage, problem);
+        m_services.boxes->error(m_dialogParent, problem);
         return;
     }
     // A minimised window would stay in the task bar: the pupil would see
@@ -60,4 +60,12 @@ void ExerciseController::showLevel(int level)
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void ExerciseController::setPupilOfAllWindows(const QString &name)
+{
+    for (const QPointer<ExerciseWindow> &w : m_windows) {
+        if (w)
+            w->setPupilName(name);
+    }
 }

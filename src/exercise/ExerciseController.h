@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LevelTable.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -11,7 +12,8 @@
 
 class ExerciseWindow;
 class GreetingWindows;
-class StartPage;
+class QWidget;
+class Session;
 
 // Owns the ten exercise windows (each at most once) and the two greeting
 // windows they share, and opens them from the start page's level buttons.
@@ -19,13 +21,15 @@ class ExerciseController : public QObject
 {
     Q_OBJECT
 public:
-    ExerciseController(StartPage &startPage, const Services &services, QObject *parent = nullptr);
+    // dialogParent: the window the error boxes belong to (the start page).
+    ExerciseController(Session &session, const Services &services, QWidget *dialogParent,
+                       QObject *parent = nullptr);
     ~ExerciseController() override;
 
     // The window of a level, or nullptr when it is not open (shown or hidden).
     ExerciseWindow *window(int level) const;
     // Creates, hidden, the windows that do not exist yet, in level order, and
-    // returns all ten (the pupil dialog refers to every one of them).
+    // returns them all (the pupil dialog disables every one of them).
     QList<ExerciseWindow *> ensureAll();
 
     GreetingWindows &greetings() { return *m_greetings; }
@@ -36,6 +40,8 @@ public slots:
     // "Erreur" box names the file, and the window is discarded so that the
     // next click reads the list again.
     void showLevel(int level);
+    // The pupil dialog writes the accepted pupil into every open window.
+    void setPupilOfAllWindows(const QString &name);
 
 signals:
     void anotherPupilRequested(ExerciseWindow *window);
@@ -43,8 +49,9 @@ signals:
 private:
     ExerciseWindow *create(int level);
 
-    StartPage &m_startPage;
+    Session &m_session;
+    QWidget *m_dialogParent;
     Services m_services;
     std::unique_ptr<GreetingWindows> m_greetings;
-    std::array<QPointer<ExerciseWindow>, 10> m_windows;
+    std::array<QPointer<ExerciseWindow>, levels::count> m_windows;
 };

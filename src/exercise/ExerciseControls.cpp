@@ -1,11 +1,11 @@
 #include "ExerciseControls.h"
 
-#include "LevelTable.h"
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
+#include "core/LevelTable.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,18 +19,13 @@ namespace {
 
 const char *const kTimes = fonts::timesNewRoman;
 
-QRect rectOf(const TwipsRect &r)
-{
-    return twips::rect(r.left, r.top, r.width, r.height);
-}
-
 // The frames' borders are centred on the edge of their rectangle, as the
 // form designer draws a thick outline: the outer half shows around the box,
 // the inner half lies under it, so a verdict frame never covers the answer.
 OutlineShape *addFrame(QWidget *parent, const QString &name, const TwipsRect &r, int border, const QColor &colour)
 {
     const int half = border / 2;
-    auto *shape = new OutlineShape(parent, name, rectOf(r).adjusted(-half, -half, half, half), border, colour);
+    auto *shape = new OutlineShape(parent, name, twips::rect(r).adjusted(-half, -half, half, half), border, colour);
     shape->lower();
     return shape;
 }
@@ -109,7 +104,7 @@ ExerciseControls ExerciseControls::build(QWidget *w, const LevelInfo &level)
 
     c.txtMotFin = new QLineEdit(w);
     c.txtMotFin->setObjectName(QStringLiteral("txtMotFin"));
-    c.txtMotFin->setGeometry(rectOf(level.answerBox));
+    c.txtMotFin->setGeometry(twips::rect(level.answerBox));
     c.txtMotFin->setFont(answerFont);
     c.txtMotFin->setAlignment(Qt::AlignCenter);
     // The large type fills the box: no room for inner margins.

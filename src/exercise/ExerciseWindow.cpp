@@ -1,16 +1,16 @@
 #include "ExerciseWindow.h"
 
 #include "GreetingWindows.h"
-#include "LevelTable.h"
-#include "app/StartPage.h"
+#include "core/LevelTable.h"
+#include "core/Session.h"
 #include "platform/Clock.h"
-#include "platform/Colors.h"
+#include "widgets/Colors.h"
 #include "platform/MessageBoxes.h"
-#include "platform/OutlineShape.h"
+#include "widgets/OutlineShape.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "platform/WindowStyle.h"
-#include "results/ResultFile.h"
+#include "widgets/WindowStyle.h"
+#include "core/ResultFile.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,12 +25,12 @@ const QColor kGreen = colors::rgb(0, 255, 0);
 const QColor kRed = colors::rgb(255, 0, 0);
 } // namespace
 
-ExerciseWindow::ExerciseWindow(int level, StartPage &startPage, const Services &services,
+ExerciseWindow::ExerciseWindow(int level, Session &session, const Services &services,
                                GreetingWindows &greetings, QWidget *parent)
     : QWidget(parent)
     , m_level(level)
     , m_info(levels::info(level))
-    , m_startPage(startPage)
+    , m_session(session)
     , m_services(services)
     , m_greetings(greetings)
     , m_c(ExerciseControls::build(this, m_info))
@@ -63,7 +63,7 @@ void ExerciseWindow::connectControls()
 }
 
 // Creation, in its order: seed, greeting counts, timers, hidden controls,
-// names from the start page, the word list, the first "&Commencer".
+// names from the session, the word list, the first "&Commencer".
 void ExerciseWindow::create()
 {
     m_random = m_services.random->create();
@@ -73,7 +73,7 @@ void ExerciseWindow::create()
     for (QWidget *control : std::initializer_list<QWidget *>{m_c.progressBar1, m_c.lblNbEssais, m_c.cmdFermer,
                                                              m_c.shape1, m_c.shape2, m_c.cmdNE})
         control->hide();
-    copyNamesFromStartPage();
+    copyNamesFromSession();
     for (QWidget *control : std::initializer_list<QWidget *>{m_c.lblMotDép, m_c.lblEssais, m_c.lblScore,
                                                              m_c.lblNbPoints, m_c.txtMotFin})
         control->hide();
@@ -84,10 +84,10 @@ void ExerciseWindow::create()
         m_c.lblExplications->show();
 }
 
-void ExerciseWindow::copyNamesFromStartPage()
+void ExerciseWindow::copyNamesFromSession()
 {
-    m_c.lblClasse->setText(m_startPage.currentClass());
-    m_c.lblNomElève->setText(m_startPage.currentPupil());
+    m_c.lblClasse->setText(m_session.currentClass());
+    m_c.lblNomElève->setText(m_session.currentPupil());
 }
 
 QString ExerciseWindow::pupilName() const
@@ -107,7 +107,7 @@ QString ExerciseWindow::className() const
 
 void ExerciseWindow::onExplications()
 {
-    if (!m_startPage.soundsOn())
+    if (!m_session.soundsOn())
         return;
     m_services.sounds->play(m_info.instruction == Instruction::Syllable ? Sound::SyllableNarration
                                                                         : Sound::WordNarration);
@@ -129,7 +129,7 @@ void ExerciseWindow::onCommencer()
     m_c.shape1->show();
     m_c.shape2->hide();
     m_c.cmdNE->hide();
-    copyNamesFromStartPage();
+    copyNamesFromSession();
     for (QWidget *control :
          std::initializer_list<QWidget *>{m_c.lblMotDép, m_c.lblEssais, m_c.lblScore, m_c.lblNbPoints})
         control->show();
@@ -201,7 +201,7 @@ void ExerciseWindow::checkAnswer()
 {
     const SeriesState::Verdict verdict = m_series.judge(m_c.txtMotFin->text(), m_draw.currentItem());
     if (verdict.correct) {
-        if (m_startPage.soundsOn())
+        if (m_session.soundsOn())
             m_services.sounds->play(Sound::Success);
         m_c.progressBar1->setValue(m_series.points());
         m_c.lblNbPoints->setText(QString::number(m_series.points()));
@@ -275,7 +275,7 @@ void ExerciseWindow::saveResult()
         m_services.boxes->error(this, error);
         return;
     }
-    m_startPage.applyMenuEvent(MenuEvent::ResultWritten);
+    m_session.applyMenuEvent(MenuEvent::ResultWritten);
 }
 
 void ExerciseWindow::onTimer1Tick()

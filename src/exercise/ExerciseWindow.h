@@ -11,7 +11,7 @@
 
 class GreetingWindows;
 class RandomSource;
-class StartPage;
+class Session;
 struct LevelInfo;
 
 // One exercise window, driven by a row of the level table: ten trials of
@@ -21,7 +21,7 @@ class ExerciseWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ExerciseWindow(int level, StartPage &startPage, const Services &services, GreetingWindows &greetings,
+    ExerciseWindow(int level, Session &session, const Services &services, GreetingWindows &greetings,
                    QWidget *parent = nullptr);
     ~ExerciseWindow() override;
 
@@ -81,11 +81,11 @@ private:
     void connectControls();
     void drawItem();
     void showAnswerBox();
-    void copyNamesFromStartPage();
+    void copyNamesFromSession();
 
     int m_level;
     const LevelInfo &m_info;
-    StartPage &m_startPage;
+    Session &m_session;
     Services m_services;
     GreetingWindows &m_greetings;
     ExerciseControls m_c;

@@ -1,9 +1,9 @@
 #include "FinWindow.h"
 
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/SoundPlayer.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QLabel>
 

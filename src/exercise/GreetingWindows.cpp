@@ -2,7 +2,7 @@
 
 #include "BravoWindow.h"
 #include "FinWindow.h"
-#include "app/StartPage.h"
+#include "core/Session.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ void showWindow(QPointer<Window> &window)
 
 } // namespace
 
-GreetingWindows::GreetingWindows(StartPage &startPage, SoundPlayer *sounds, QObject *parent)
-    : QObject(parent), m_startPage(startPage), m_sounds(sounds)
+GreetingWindows::GreetingWindows(const Session &session, SoundPlayer *sounds, QObject *parent)
+    : QObject(parent), m_session(session), m_sounds(sounds)
 {
 }
 
@@ -53,7 +53,7 @@ FinWindow *GreetingWindows::fin() const
 void GreetingWindows::showBravo(QObject *by)
 {
     if (!m_bravo)
-        m_bravo = new BravoWindow(m_startPage.soundsOn(), m_sounds);
+        m_bravo = new BravoWindow(m_session.soundsOn(), m_sounds);
     m_bravoShownBy = by;
     showWindow(m_bravo);
 }
@@ -66,7 +66,7 @@ void GreetingWindows::closeBravo()
 void GreetingWindows::showFin(QObject *by)
 {
     if (!m_fin)
-        m_fin = new FinWindow(m_startPage.soundsOn(), m_sounds);
+        m_fin = new FinWindow(m_session.soundsOn(), m_sounds);
     m_finShownBy = by;
     showWindow(m_fin);
 }

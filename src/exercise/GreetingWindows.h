@@ -6,7 +6,7 @@
 class BravoWindow;
 class FinWindow;
 class SoundPlayer;
-class StartPage;
+class Session;
 
 // frmBravo and frmFin exist at most once for the whole program: every
 // exercise window shows and closes the same two. Showing a closed one creates
@@ -16,7 +16,7 @@ class GreetingWindows : public QObject
 {
     Q_OBJECT
 public:
-    GreetingWindows(StartPage &startPage, SoundPlayer *sounds, QObject *parent = nullptr);
+    GreetingWindows(const Session &session, SoundPlayer *sounds, QObject *parent = nullptr);
     ~GreetingWindows() override;
 
     // `by` is the exercise window whose timer asks; closing that window
@@ -31,7 +31,7 @@ public:
     FinWindow *fin() const;
 
 private:
-    StartPage &m_startPage;
+    const Session &m_session;
     SoundPlayer *m_sounds;
     QPointer<BravoWindow> m_bravo;
     QPointer<FinWindow> m_fin;

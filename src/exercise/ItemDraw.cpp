@@ -1,7 +1,7 @@
 #include "ItemDraw.h"
 
 #include "platform/RandomSource.h"
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QtGlobal>
 

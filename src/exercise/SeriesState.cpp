@@ -1,6 +1,6 @@
 #include "SeriesState.h"
 
-#include "LevelTable.h"
+#include "core/LevelTable.h"
 
 SeriesState::SeriesState(const LevelInfo &level) : m_showLimit(level.showLimit), m_fastLimit(level.fastLimit) {}
 

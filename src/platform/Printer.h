@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The system printer as the print commands see it: a font setting stays in
 // force until changed; print() either ends the line or leaves the position
 // after the text; endDocument() sends everything printed since the last one.
@@ -17,4 +19,14 @@ public:
     virtual void print(const QString &text, bool endLine) = 0;
     // False, with a French *error, when there is no printer or it failed.
     virtual bool endDocument(QString *error) = 0;
+};
+
+// Where documents go: the system printer, or a PDF file when the printer
+// failed and the teacher keeps the document that way.
+class PrintService
+{
+public:
+    virtual ~PrintService() = default;
+    virtual Printer &systemPrinter() = 0;
+    virtual std::unique_ptr<Printer> pdfFile(const QString &path) = 0;
 };

@@ -2,7 +2,9 @@
 
 class Clock;
 class MessageBoxes;
-class Printer;
+class PasswordHasher;
+class PrintService;
+class ProgressChart;
 class RandomSourceFactory;
 class SoundPlayer;
 
@@ -14,5 +16,7 @@ struct Services
     SoundPlayer *sounds = nullptr;
     Clock *clock = nullptr;
     RandomSourceFactory *random = nullptr;
-    Printer *printer = nullptr;
+    PrintService *printing = nullptr;
+    ProgressChart *charts = nullptr;
+    PasswordHasher *hasher = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "ClassResultsWindow.h"
 
 #include "ClassListing.h"
-#include "app/StartPage.h"
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "core/Session.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,8 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-ClassResultsWindow::ClassResultsWindow(StartPage &startPage, const Services &services)
-    : PageLockWindow(&startPage), m_startPage(&startPage), m_services(services)
+ClassResultsWindow::ClassResultsWindow(Session &session, QWidget *startPage, const Services &services)
+    : PageLockWindow(startPage), m_session(session), m_services(services)
 {
     setObjectName(QStringLiteral("frmLectRésultElèves"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,16 +86,14 @@ void ClassResultsWindow::setupControls()
 
 void ClassResultsWindow::load()
 {
-    if (!m_startPage)
-        return;
-    m_startPage->applyMenuEvent(MenuEvent::ClassResultsOpened);
+    m_session.applyMenuEvent(MenuEvent::ClassResultsOpened);
     lockPage();
 }
 
 void ClassResultsWindow::onAfficher()
 {
     // The class is read at each press; the level text is taken as typed.
-    const QString className = m_startPage ? m_startPage->currentClass() : QString();
+    const QString className = m_session.currentClass();
     const ClassListing::Listing listing = ClassListing::entries(className, m_txtNiveau->text());
     if (!listing.error.isEmpty()) {
         m_services.boxes->error(this, listing.error);

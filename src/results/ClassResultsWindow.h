@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PageLockWindow.h"
+#include "widgets/PageLockWindow.h"
 #include "platform/Services.h"
 
 #include <QPointer>
@@ -8,7 +8,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class StartPage;
+class Session;
 
 // frmLectRésultElèves: the teacher types a level and lists, for every pupil
 // of the current class, the pupil's lines of that level. Each "&Afficher"
@@ -17,7 +17,7 @@ class ClassResultsWindow : public PageLockWindow
 {
     Q_OBJECT
 public:
-    ClassResultsWindow(StartPage &startPage, const Services &services);
+    ClassResultsWindow(Session &session, QWidget *startPage, const Services &services);
 
 public slots:
     void onAfficher();
@@ -31,7 +31,7 @@ private:
     void setupControls();
     void load();
 
-    QPointer<StartPage> m_startPage;
+    Session &m_session;
     Services m_services;
     QLineEdit *m_txtNiveau = nullptr;
     QListWidget *m_lstResultEleves = nullptr;

@@ -2,7 +2,8 @@
 
 #include "platform/Services.h"
 
-class StartPage;
+class QWidget;
+class Session;
 
 // The two deletion commands of the start page: the chosen pupil's results,
 // or those of the whole current class. Both lock the teacher items first,
@@ -10,12 +11,13 @@ class StartPage;
 class DeletionCommands
 {
 public:
-    DeletionCommands(StartPage &startPage, const Services &services);
+    DeletionCommands(Session &session, const Services &services, QWidget *startPage);
 
     void deletePupilResults();
     void deleteClassResults();
 
 private:
-    StartPage &m_startPage;
+    Session &m_session;
+    QWidget *m_startPage;
     Services m_services;
 };

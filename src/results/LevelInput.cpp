@@ -1,6 +1,6 @@
 #include "LevelInput.h"
 
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 
 namespace levelinput {
 

@@ -1,40 +1,41 @@
 #include "PrintCommands.h"
 
 #include "LevelInput.h"
-#include "PrintDocument.h"
-#include "QtPrinter.h"
+#include "platform/PrintDocument.h"
 #include "ResultPrintouts.h"
-#include "app/StartPage.h"
+#include "core/Session.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-PrintCommands::PrintCommands(StartPage &startPage, const Services &services, std::function<QString()> acceptedPupil)
-    : m_startPage(startPage), m_services(services), m_acceptedPupil(std::move(acceptedPupil))
+PrintCommands::PrintCommands(Session &session, const Services &services, QWidget *startPage)
+    : m_session(session), m_services(services), m_startPage(startPage)
 {
 }
 
 void PrintCommands::commonStart(MenuEvent event)
 {
-    m_startPage.applyMenuEvent(event);
+    m_session.applyMenuEvent(event);
     // The answer is not looked at: the command always goes on.
-    m_services.boxes->information(&m_startPage, QStringLiteral("Scriboline"),
+    m_services.boxes->information(m_startPage, QStringLiteral("Scriboline"),
                                   QStringLiteral("L'imprimante est-elle prête ?"));
 }
 
 void PrintCommands::printPupilResults()
 {
     commonStart(MenuEvent::PupilPrintChosen);
-    const QString pupil = m_acceptedPupil ? m_acceptedPupil() : QString();
+    // The pupil last accepted in the pupil dialog during this run, not the
+    // current pupil, which a restored default may have set.
+    const QString pupil = m_session.acceptedPupil();
     PrintDocument document;
     QString error;
     switch (ResultPrintouts::pupilResults(document, pupil, &error)) {
     case ResultPrintouts::Outcome::Nothing:
         return;
     case ResultPrintouts::Outcome::Failed:
-        m_services.boxes->error(&m_startPage, error);
+        m_services.boxes->error(m_startPage, error);
         return;
     case ResultPrintouts::Outcome::Printed:
         send(document, QStringLiteral("Résultats de ") + pupil);
@@ -48,7 +49,7 @@ QString PrintCommands::askLevel()
     // gives an empty text, which reads as 0, so it is asked again too.
     QString text;
     do {
-        text = m_services.boxes->input(&m_startPage, QStringLiteral("Choix du niveau"),
+        text = m_services.boxes->input(m_startPage, QStringLiteral("Choix du niveau"),
                                        QStringLiteral("Tapez le niveau choisi (Ex : 4)"));
     } while (!levelinput::isAccepted(text));
     return text;
@@ -58,15 +59,15 @@ void PrintCommands::printLevelResults()
 {
     commonStart(MenuEvent::ClassPrintChosen);
     const QString levelText = askLevel();
-    const QString className = m_startPage.currentClass();
+    const QString className = m_session.currentClass();
     if (className.isEmpty()) {
-        m_services.boxes->error(&m_startPage, QStringLiteral("Vous n'avez pas choisi le nom de la classe !"));
+        m_services.boxes->error(m_startPage, QStringLiteral("Vous n'avez pas choisi le nom de la classe !"));
         return;
     }
     PrintDocument document;
     QString error;
     if (ResultPrintouts::levelResults(document, levelText, className, &error) == ResultPrintouts::Outcome::Failed) {
-        m_services.boxes->error(&m_startPage, error);
+        m_services.boxes->error(m_startPage, error);
         return;
     }
     send(document, QStringLiteral("Résultats niveau ") + levelText + QLatin1Char(' ') + className);
@@ -75,21 +76,21 @@ void PrintCommands::printLevelResults()
 void PrintCommands::send(const PrintDocument &document, const QString &pdfName)
 {
     QString error;
-    if (document.sendTo(*m_services.printer, &error))
+    if (document.sendTo(m_services.printing->systemPrinter(), &error))
         return;
-    m_services.boxes->error(&m_startPage,
+    m_services.boxes->error(m_startPage,
                             error + QStringLiteral("\n\nVous pouvez enregistrer le document dans un fichier PDF."));
 
     const QString fileName = pdfName + QStringLiteral(".pdf");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = filenames::isSafe(fileName) ? QDir(folder).filePath(fileName) : folder;
-    QString path = m_services.boxes->saveFileName(&m_startPage, QStringLiteral("Enregistrer le document en PDF"),
+    QString path = m_services.boxes->saveFileName(m_startPage, QStringLiteral("Enregistrer le document en PDF"),
                                                   suggested, QStringLiteral("Documents PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    QtPrinter pdf = QtPrinter::pdfFile(path);
-    if (!document.sendTo(pdf, &error))
-        m_services.boxes->error(&m_startPage, error);
+    const std::unique_ptr<Printer> pdf = m_services.printing->pdfFile(path);
+    if (!document.sendTo(*pdf, &error))
+        m_services.boxes->error(m_startPage, error);
 }

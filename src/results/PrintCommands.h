@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/TeacherMenuState.h"
+#include "core/TeacherMenuState.h"
 #include "platform/Services.h"
 
 #include <QString>
 
-#include <functional>
 
 class PrintDocument;
-class StartPage;
+class QWidget;
+class Session;
 
 // The two print commands of the start page. Each first locks the teacher
 // items and asks whether the printer is ready, then builds its document and
@@ -17,9 +17,7 @@ class StartPage;
 class PrintCommands
 {
 public:
-    // acceptedPupil: the pupil last accepted in the pupil dialog during this
-    // run (not the start page's label, which a restored default may fill).
-    PrintCommands(StartPage &startPage, const Services &services, std::function<QString()> acceptedPupil);
+    PrintCommands(Session &session, const Services &services, QWidget *startPage);
 
     void printPupilResults();
     void printLevelResults();
@@ -29,7 +27,7 @@ private:
     QString askLevel();
     void send(const PrintDocument &document, const QString &pdfName);
 
-    StartPage &m_startPage;
+    Session &m_session;
     Services m_services;
-    std::function<QString()> m_acceptedPupil;
+    QWidget *m_startPage;
 };

@@ -1,25 +1,21 @@
 #include "ProgressWindow.h"
 
-#include "ProgressStatistics.h"
-#include "ResultFile.h"
-#include "app/StartPage.h"
-#include "exercise/LevelTable.h"
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "core/ProgressChart.h"
+#include "core/ProgressStatistics.h"
+#include "core/ResultFile.h"
+#include "core/Session.h"
+#include "core/LevelTable.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValueAxis>
 
 namespace {
 
@@ -35,8 +31,8 @@ QTableWidgetItem *cell(const QString &text)
 
 } // namespace
 
-ProgressWindow::ProgressWindow(StartPage &startPage, const Services &services)
-    : PageLockWindow(&startPage), m_startPage(&startPage), m_services(services)
+ProgressWindow::ProgressWindow(Session &session, QWidget *startPage, const Services &services)
+    : PageLockWindow(startPage), m_session(session), m_services(services)
 {
     setObjectName(QStringLiteral("frmProgrèsElève"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,8 +90,8 @@ void ProgressWindow::setupControls()
 void ProgressWindow::load()
 {
     lockPage();
-    const QString pupil = m_startPage ? m_startPage->currentPupil() : QString();
-    const QString className = m_startPage ? m_startPage->currentClass() : QString();
+    const QString pupil = m_session.currentPupil();
+    const QString className = m_session.currentClass();
     setWindowTitle(QStringLiteral("Progrès de ") + pupil + QStringLiteral("     ") + className);
 
     const ResultFile::SeriesList read = ResultFile(pupil).readSeries();
@@ -117,70 +113,11 @@ void ProgressWindow::load()
 
 void ProgressWindow::showChart(const ProgressStatistics &statistics)
 {
-    auto *chart = new QChart;
-    chart->setBackgroundRoundness(0);
-
-    auto *axisX = new QValueAxis;
-    const int last = std::max(statistics.seriesCount(), 2);
-    axisX->setRange(1, last);
-    axisX->setLabelFormat(QStringLiteral("%d"));
-    axisX->setTickType(QValueAxis::TicksDynamic);
-    axisX->setTickAnchor(1);
-    axisX->setTickInterval(last <= 10 ? 1 : last <= 50 ? 5 : 10);
-    axisX->setTitleText(QStringLiteral("Séries, de la plus ancienne à la plus récente"));
-    auto *axisY = new QValueAxis;
-    // A little room above 100, so a perfect score and its label show whole.
-    axisY->setRange(0, 104);
-    axisY->setTickType(QValueAxis::TicksDynamic);
-    axisY->setTickAnchor(0);
-    axisY->setTickInterval(10);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setTitleText(QStringLiteral("Score sur 100"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-
-    auto attach = [&](QLineSeries *series) {
-        chart->addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    };
-    // The Bravo window greets 90 points or more.
-    auto *bravo = new QLineSeries;
-    bravo->setName(QStringLiteral("Bravo : %1 points").arg(ProgressStatistics::bravoThreshold));
-    bravo->append(1, ProgressStatistics::bravoThreshold);
-    bravo->append(last, ProgressStatistics::bravoThreshold);
-    bravo->setPen(QPen(colors::rgb(255, 0, 0), 1.5, Qt::DashLine));
-    attach(bravo);
-    for (const ProgressStatistics::Level &level : statistics.levels()) {
-        auto *series = new QLineSeries;
-        series->setName(level.title);
-        for (const auto &[number, score] : level.scores)
-            series->append(number, score);
-        // A level played once is still seen.
-        series->setPointsVisible(true);
-        attach(series);
-    }
-
-    auto *view = new QChartView(chart, this);
-    view->setObjectName(QStringLiteral("chtProgrès"));
-    view->setRenderHint(QPainter::Antialiasing);
-    const QRect area = twips::rect(kChartArea.left, kChartArea.top, kChartArea.width, kChartArea.height);
-    view->setGeometry(area);
-    view->setFocusPolicy(Qt::NoFocus);
-
-    // The level titles are long: an attached legend would cut them, so it
-    // sits under the plot, one title a line.
-    const qreal legendHeight = 26.0 * qreal(statistics.levels().size() + 1) + 12;
-    const qreal width = area.width();
-    const qreal height = area.height();
-    chart->resize(width, height);
-    chart->setMargins(QMargins(4, 4, 8, int(legendHeight)));
-    QLegend *legend = chart->legend();
-    legend->detachFromChart();
-    legend->setAlignment(Qt::AlignLeft);
-    legend->setFont(fonts::font(fonts::timesNewRoman, 9));
-    legend->setBackgroundVisible(false);
-    legend->setGeometry(QRectF(40, height - legendHeight, width - 50, legendHeight));
+    QWidget *view = m_services.charts ? m_services.charts->create(statistics, this) : nullptr;
+    if (!view)
+        return;
+    view->setGeometry(twips::rect(kChartArea));
+    view->show();
 }
 
 void ProgressWindow::fillTable(const ProgressStatistics &statistics)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PageLockWindow.h"
+#include "widgets/PageLockWindow.h"
 #include "platform/Services.h"
 
 #include <QPointer>
@@ -9,7 +9,7 @@ class ProgressStatistics;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class StartPage;
+class Session;
 
 // frmProgrèsElève: the current pupil's scores as a chart, one line per level
 // played, with a small table of figures beside it. Looks and behaves like the
@@ -19,7 +19,7 @@ class ProgressWindow : public PageLockWindow
 {
     Q_OBJECT
 public:
-    ProgressWindow(StartPage &startPage, const Services &services);
+    ProgressWindow(Session &session, QWidget *startPage, const Services &services);
 
 public slots:
     void onFermer();
@@ -30,7 +30,7 @@ private:
     void showChart(const ProgressStatistics &statistics);
     void fillTable(const ProgressStatistics &statistics);
 
-    QPointer<StartPage> m_startPage;
+    Session &m_session;
     Services m_services;
     QLabel *m_lblPasDeResultat = nullptr;
     QLabel *m_lblLignesIgnorees = nullptr;

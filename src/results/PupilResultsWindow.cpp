@@ -1,19 +1,19 @@
 #include "PupilResultsWindow.h"
 
-#include "ResultFile.h"
-#include "app/StartPage.h"
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "core/ResultFile.h"
+#include "core/Session.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-PupilResultsWindow::PupilResultsWindow(StartPage &startPage, const Services &services)
-    : PageLockWindow(&startPage), m_startPage(&startPage), m_services(services)
+PupilResultsWindow::PupilResultsWindow(Session &session, QWidget *startPage, const Services &services)
+    : PageLockWindow(startPage), m_session(session), m_services(services)
 {
     setObjectName(QStringLiteral("frmLecRésElCh"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,8 +62,8 @@ void PupilResultsWindow::setupControls()
 void PupilResultsWindow::load()
 {
     lockPage();
-    m_pupil = m_startPage ? m_startPage->currentPupil() : QString();
-    m_class = m_startPage ? m_startPage->currentClass() : QString();
+    m_pupil = m_session.currentPupil();
+    m_class = m_session.currentClass();
     setWindowTitle(QStringLiteral("Résultats de ") + m_pupil + QStringLiteral("     ") + m_class);
     m_txtResultats->clear();
 

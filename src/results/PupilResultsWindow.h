@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/PageLockWindow.h"
+#include "widgets/PageLockWindow.h"
 #include "platform/Services.h"
 
 #include <QPointer>
 
 class QPlainTextEdit;
 class QPushButton;
-class StartPage;
+class Session;
 
 // frmLecRésElCh: the current pupil's whole result file under three column
 // headings. The start page is disabled while it is open; "&Fermer" (or
@@ -16,7 +16,7 @@ class PupilResultsWindow : public PageLockWindow
 {
     Q_OBJECT
 public:
-    PupilResultsWindow(StartPage &startPage, const Services &services);
+    PupilResultsWindow(Session &session, QWidget *startPage, const Services &services);
 
     QString pupil() const { return m_pupil; }
     QString className() const { return m_class; }
@@ -28,7 +28,7 @@ private:
     void setupControls();
     void load();
 
-    QPointer<StartPage> m_startPage;
+    Session &m_session;
     Services m_services;
     QString m_pupil;
     QString m_class;

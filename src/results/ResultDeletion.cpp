@@ -1,7 +1,7 @@
 #include "ResultDeletion.h"
 
-#include "ResultFile.h"
-#include "roster/ListFile.h"
+#include "core/ResultFile.h"
+#include "core/ListFile.h"
 
 ResultDeletion::PupilRemoval ResultDeletion::removePupil(const QString &pupil, const QString &className)
 {

@@ -1,9 +1,9 @@
 #include "ResultPrintouts.h"
 
 #include "LevelInput.h"
-#include "ResultFile.h"
+#include "core/ResultFile.h"
 #include "platform/Printer.h"
-#include "roster/ListFile.h"
+#include "core/ListFile.h"
 
 namespace {
 

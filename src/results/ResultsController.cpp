@@ -3,27 +3,16 @@
 #include "ClassResultsWindow.h"
 #include "ProgressWindow.h"
 #include "PupilResultsWindow.h"
-#include "app/StartPage.h"
-#include "roster/RosterController.h"
 
-#include <QAction>
-
-ResultsController::ResultsController(StartPage &startPage, const Services &services, RosterController &roster,
+ResultsController::ResultsController(Session &session, const Services &services, QWidget *startPage,
                                      QObject *parent)
     : QObject(parent)
-    , m_startPage(startPage)
+    , m_session(session)
     , m_services(services)
-    , m_roster(roster)
-    , m_print(startPage, services, [this] { return m_roster.nomEleve(); })
-    , m_deletion(startPage, services)
+    , m_startPage(startPage)
+    , m_print(session, services, startPage)
+    , m_deletion(session, services, startPage)
 {
-    connectItem("mnuLectRésultElève", &ResultsController::showPupilResults);
-    connectItem("mnuProgrèsElève", &ResultsController::showProgress);
-    connectItem("mnuLectRésultElèves", &ResultsController::showClassResults);
-    connectItem("mnuImpRésultElèveChoisi", &ResultsController::printPupilResults);
-    connectItem("mnuImpRésultatsElèves", &ResultsController::printLevelResults);
-    connectItem("mnuSupRésultElevChoisi", &ResultsController::deletePupilResults);
-    connectItem("mnuSuppRésultatsElèves", &ResultsController::deleteClassResults);
 }
 
 ResultsController::~ResultsController()
@@ -49,16 +38,11 @@ ProgressWindow *ResultsController::progressWindow() const
     return m_progress;
 }
 
-void ResultsController::connectItem(const char *name, void (ResultsController::*slot)())
-{
-    connect(m_startPage.action(QString::fromUtf8(name)), &QAction::triggered, this, slot);
-}
-
 void ResultsController::showPupilResults()
 {
     // At most one window; an open one is brought to the front.
     if (!m_pupilResults)
-        m_pupilResults = new PupilResultsWindow(m_startPage, m_services);
+        m_pupilResults = new PupilResultsWindow(m_session, m_startPage, m_services);
     m_pupilResults->show();
     m_pupilResults->raise();
     m_pupilResults->activateWindow();
@@ -67,7 +51,7 @@ void ResultsController::showPupilResults()
 void ResultsController::showClassResults()
 {
     if (!m_classResults)
-        m_classResults = new ClassResultsWindow(m_startPage, m_services);
+        m_classResults = new ClassResultsWindow(m_session, m_startPage, m_services);
     m_classResults->show();
     m_classResults->raise();
     m_classResults->activateWindow();
@@ -77,7 +61,7 @@ void ResultsController::showProgress()
 {
     // Qt Charts is touched only from here on, never at start-up.
     if (!m_progress)
-        m_progress = new ProgressWindow(m_startPage, m_services);
+        m_progress = new ProgressWindow(m_session, m_startPage, m_services);
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();

@@ -10,16 +10,16 @@
 class ClassResultsWindow;
 class ProgressWindow;
 class PupilResultsWindow;
-class RosterController;
-class StartPage;
+class QWidget;
+class Session;
 
 // The result commands of the start page: reading, printing, deleting.
 class ResultsController : public QObject
 {
     Q_OBJECT
 public:
-    ResultsController(StartPage &startPage, const Services &services, RosterController &roster,
-                      QObject *parent = nullptr);
+    // startPage: the window the result windows disable while they are open.
+    ResultsController(Session &session, const Services &services, QWidget *startPage, QObject *parent = nullptr);
     ~ResultsController() override;
 
     // The open windows, or nullptr.
@@ -37,11 +37,9 @@ public slots:
     void deleteClassResults();
 
 private:
-    void connectItem(const char *name, void (ResultsController::*slot)());
-
-    StartPage &m_startPage;
+    Session &m_session;
     Services m_services;
-    RosterController &m_roster;
+    QWidget *m_startPage;
     PrintCommands m_print;
     DeletionCommands m_deletion;
     QPointer<PupilResultsWindow> m_pupilResults;

@@ -2,25 +2,16 @@
 
 #include "ChoiceDialogLayout.h"
 #include "SimpleComboBox.h"
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QRect rectOf(const TwipsRect &r)
-{
-    return twips::rect(r.left, r.top, r.width, r.height);
-}
-
-} // namespace
 
 // Not a child of the start page: disabling the page would disable it too.
 ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage)
@@ -54,14 +45,14 @@ void ChoiceDialog::setUp(NameKind kind)
 
     m_combo = new SimpleComboBox(this);
     m_combo->setObjectName(QStringLiteral("Combo1"));
-    m_combo->setGeometry(rectOf(layout.combo));
+    m_combo->setGeometry(twips::rect(layout.combo));
     m_combo->setToolTip(QString::fromUtf8(layout.comboToolTip));
 
     auto addButton = [this](const ChoiceButton &b) {
         auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setToolTip(QString::fromUtf8(b.toolTip));
-        button->setGeometry(rectOf(b.at));
+        button->setGeometry(twips::rect(b.at));
         return button;
     };
     QPushButton *nouveau = addButton(layout.nouveau);

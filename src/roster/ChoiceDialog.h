@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFile.h"
+#include "core/ListFile.h"
 #include "NameChoice.h"
 #include "platform/Services.h"
 

@@ -2,6 +2,8 @@
 
 #include "NameChoice.h"
 
+#include "platform/Twips.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -9,10 +11,6 @@
 // The class and pupil dialogs are twins: the same controls in the same tab
 // order, with their own texts, colours and places. One row each; the dialog
 // window builds itself from its row. Positions in twips, colours &H00BBGGRR&.
-struct TwipsRect
-{
-    int left, top, width, height;
-};
 
 struct ChoiceLabel
 {

@@ -1,6 +1,6 @@
 #include "NameChoice.h"
 
-#include "ListFile.h"
+#include "core/ListFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"

@@ -2,12 +2,12 @@
 
 #include "ChoiceDialogLayout.h"
 
-PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &exerciseWindows,
+PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &otherWindows,
                          const QString &className)
     : ChoiceDialog(NameKind::Pupil, services, startPage), m_className(className)
 {
-    for (QWidget *window : exerciseWindows) {
-        m_exerciseWindows.append(window);
+    for (QWidget *window : otherWindows) {
+        m_otherWindows.append(window);
         window->setEnabled(false);
     }
     setWindowTitle(captionFor(m_className));
@@ -22,7 +22,12 @@ QString PupilDialog::captionFor(const QString &className)
 void PupilDialog::enableWindows()
 {
     ChoiceDialog::enableWindows();
-    for (const QPointer<QWidget> &window : std::as_const(m_exerciseWindows)) {
+    giveBackWindows();
+}
+
+void PupilDialog::giveBackWindows()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_otherWindows)) {
         if (window)
             window->setEnabled(true);
     }

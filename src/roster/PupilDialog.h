@@ -14,10 +14,13 @@ class PupilDialog : public ChoiceDialog
 {
     Q_OBJECT
 public:
-    PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &exerciseWindows,
+    PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &otherWindows,
                 const QString &className);
 
     QString className() const { return m_className; }
+    // Enables the windows disabled at load again (also when the dialog is
+    // dropped without a choice).
+    void giveBackWindows();
 
     // "Entrée et choix des élèves     " followed by the class (five blanks).
     static QString captionFor(const QString &className);
@@ -26,6 +29,6 @@ protected:
     void enableWindows() override;
 
 private:
-    QList<QPointer<QWidget>> m_exerciseWindows;
+    QList<QPointer<QWidget>> m_otherWindows;
     QString m_className;
 };

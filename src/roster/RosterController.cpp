@@ -2,13 +2,9 @@
 
 #include "ClassDialog.h"
 #include "PupilDialog.h"
-#include "app/StartPage.h"
-#include "exercise/ExerciseController.h"
-#include "exercise/ExerciseWindow.h"
+#include "core/ResultFile.h"
+#include "core/Session.h"
 #include "platform/MessageBoxes.h"
-#include "results/ResultFile.h"
-
-#include <QAction>
 
 namespace {
 
@@ -21,15 +17,10 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-RosterController::RosterController(StartPage &startPage, const Services &services, ExerciseController &exercises,
+RosterController::RosterController(Session &session, const Services &services, QWidget *startPage,
                                    QObject *parent)
-    : QObject(parent), m_startPage(startPage), m_services(services), m_exercises(exercises)
+    : QObject(parent), m_session(session), m_services(services), m_startPage(startPage)
 {
-    connect(m_startPage.action(QStringLiteral("mnuEntChoixClasse")), &QAction::triggered, this,
-            &RosterController::onEntChoixClasse);
-    connect(m_startPage.action(QStringLiteral("mnuEntChoixElève")), &QAction::triggered, this,
-            &RosterController::onEntChoixEleve);
-    connect(&m_exercises, &ExerciseController::anotherPupilRequested, this, &RosterController::onAnotherPupil);
 }
 
 RosterController::~RosterController()
@@ -49,54 +40,51 @@ PupilDialog *RosterController::pupilDialog() const
     return m_pupilDialog.data();
 }
 
-void RosterController::onEntChoixClasse()
+void RosterController::chooseClass()
 {
     // Choosing a class always drops the current pupil.
-    m_startPage.setCurrentClass(QString());
-    m_startPage.setCurrentPupil(QString());
-    m_startPage.applyMenuEvent(MenuEvent::ClassChoiceOpened);
+    m_session.setCurrentClass(QString());
+    m_session.setCurrentPupil(QString());
+    m_session.applyMenuEvent(MenuEvent::ClassChoiceOpened);
 
     // Only one of the two dialogs at a time; a pupil dialog left open is
-    // dropped without a choice, and gives its exercise windows back.
+    // dropped without a choice, and gives its windows back.
     if (m_pupilDialog) {
-        for (ExerciseWindow *window : m_exercises.ensureAll())
-            window->setEnabled(true);
+        m_pupilDialog->giveBackWindows();
         delete m_pupilDialog.data();
     }
     if (!m_classDialog) {
-        m_classDialog = new ClassDialog(m_services, &m_startPage);
+        m_classDialog = new ClassDialog(m_services, m_startPage);
         connect(m_classDialog, &ChoiceDialog::chosen, this, &RosterController::onClassChosen);
     }
     bringToFront(m_classDialog);
 }
 
-void RosterController::onEntChoixEleve()
+void RosterController::choosePupil()
 {
-    m_startPage.setCurrentPupil(QString());
-    if (m_startPage.currentClass().isEmpty()) {
-        m_startPage.applyMenuEvent(MenuEvent::PupilChoiceWithoutClass);
-        m_services.boxes->error(&m_startPage, QStringLiteral("Vous n'avez pas choisi la classe !"));
+    m_session.setCurrentPupil(QString());
+    if (m_session.currentClass().isEmpty()) {
+        m_session.applyMenuEvent(MenuEvent::PupilChoiceWithoutClass);
+        m_services.boxes->error(m_startPage, QStringLiteral("Vous n'avez pas choisi la classe !"));
         return;
     }
     // The dialog can only be left with a pupil, so the level buttons may be
     // switched on before it opens.
-    m_startPage.applyMenuEvent(MenuEvent::PupilChoiceOpened);
+    m_session.applyMenuEvent(MenuEvent::PupilChoiceOpened);
     openPupilDialog();
 }
 
-void RosterController::onAnotherPupil(ExerciseWindow *)
+void RosterController::chooseAnotherPupil()
 {
-    // The exercise window has cleared its own pupil; no class check here.
+    // No class check here.
     openPupilDialog();
 }
 
 void RosterController::openPupilDialog()
 {
     if (!m_pupilDialog) {
-        QList<QWidget *> windows;
-        for (ExerciseWindow *window : m_exercises.ensureAll())
-            windows.append(window);
-        m_pupilDialog = new PupilDialog(m_services, &m_startPage, windows, m_startPage.currentClass());
+        const QList<QWidget *> windows = m_pupilChoiceWindows ? m_pupilChoiceWindows() : QList<QWidget *>();
+        m_pupilDialog = new PupilDialog(m_services, m_startPage, windows, m_session.currentClass());
         connect(m_pupilDialog, &ChoiceDialog::chosen, this, &RosterController::onPupilChosen);
     }
     bringToFront(m_pupilDialog);
@@ -105,19 +93,13 @@ void RosterController::openPupilDialog()
 void RosterController::onClassChosen(const QString &name)
 {
     m_classDialog = nullptr; // it closes and deletes itself
-    m_startPage.setCurrentClass(name);
-    m_startPage.applyMenuEvent(MenuEvent::ClassAccepted);
+    m_session.setCurrentClass(name);
+    m_session.applyMenuEvent(MenuEvent::ClassAccepted);
 }
 
 void RosterController::onPupilChosen(const QString &name)
 {
     m_pupilDialog = nullptr; // it closes and deletes itself
-    m_nomEleve = name;
-    m_startPage.setCurrentPupil(name);
-    // Every exercise window exists here: the dialog created them at its load.
-    for (int level = 1; level <= 10; ++level) {
-        if (ExerciseWindow *window = m_exercises.window(level))
-            window->setPupilName(name);
-    }
-    m_startPage.applyMenuEvent(MenuEvent::PupilAccepted, ResultFile(name).exists());
+    m_session.acceptPupil(name);
+    m_session.applyMenuEvent(MenuEvent::PupilAccepted, ResultFile(name).exists());
 }

@@ -2,14 +2,16 @@
 
 #include "platform/Services.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class ClassDialog;
-class ExerciseController;
-class ExerciseWindow;
 class PupilDialog;
-class StartPage;
+class QWidget;
+class Session;
 
 // The class and pupil commands: mnuEntChoixClasse, mnuEntChoixElève and an
 // exercise window's "Autre élève", with their two dialogs.
@@ -17,34 +19,34 @@ class RosterController : public QObject
 {
     Q_OBJECT
 public:
-    RosterController(StartPage &startPage, const Services &services, ExerciseController &exercises,
-                     QObject *parent = nullptr);
+    // startPage: the window the dialogs disable while they are open.
+    RosterController(Session &session, const Services &services, QWidget *startPage, QObject *parent = nullptr);
     ~RosterController() override;
 
-    // NomElève: the pupil of the last accepted OK of the pupil dialog, empty
-    // until then. It outlives the dialog and a change of class, and a pupil
-    // restored from DEFAUT.txt never reaches it (the print command of the
-    // chosen pupil reads it, not the start page).
-    QString nomEleve() const { return m_nomEleve; }
+    // The windows the pupil dialog disables while it is open besides the
+    // start page (the exercise windows); asked each time the dialog opens.
+    using WindowList = std::function<QList<QWidget *>()>;
+    void setPupilChoiceWindows(WindowList windows) { m_pupilChoiceWindows = std::move(windows); }
 
     // The open dialogs, or nullptr.
     ClassDialog *classDialog() const;
     PupilDialog *pupilDialog() const;
 
 public slots:
-    void onEntChoixClasse();
-    void onEntChoixEleve();
-    void onAnotherPupil(ExerciseWindow *window);
+    void chooseClass();
+    void choosePupil();
+    // "Autre élève" in an exercise window, which has cleared its own pupil.
+    void chooseAnotherPupil();
 
 private:
     void openPupilDialog();
     void onClassChosen(const QString &name);
     void onPupilChosen(const QString &name);
 
-    StartPage &m_startPage;
+    Session &m_session;
     Services m_services;
-    ExerciseController &m_exercises;
+    QWidget *m_startPage;
+    WindowList m_pupilChoiceWindows;
     QPointer<ClassDialog> m_classDialog;
     QPointer<PupilDialog> m_pupilDialog;
-    QString m_nomEleve;
 };

@@ -1,12 +1,12 @@
 #include "EditorPage.h"
 
-#include "WordListFile.h"
-#include "platform/Colors.h"
+#include "core/WordListFile.h"
+#include "widgets/Colors.h"
 #include "platform/Cp1252.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorCatalogue.h"
+#include "core/EditorCatalogue.h"
 #include "platform/Services.h"
 
 #include <QStringList>

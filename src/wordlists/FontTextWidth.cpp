@@ -1,6 +1,6 @@
 #include "FontTextWidth.h"
 
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QFontMetricsF>
 

@@ -1,9 +1,9 @@
 #include "PasswordDialog.h"
 
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/Twips.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

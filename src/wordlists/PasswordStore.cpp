@@ -1,7 +1,7 @@
 #include "PasswordStore.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include "platform/PasswordHasher.h"
+
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -19,12 +19,6 @@ std::unique_ptr<QSettings> openSettings(const QString &iniFile)
     if (iniFile.isEmpty())
         return std::make_unique<QSettings>(QStringLiteral("Scriboline"), QStringLiteral("Scriboline"));
     return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
-}
-
-QByteArray derive(const QString &password, const QByteArray &salt, int rounds)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
-                                              kKeyBytes);
 }
 
 // Takes the same time wherever the first difference lies.
@@ -73,9 +67,17 @@ QString PasswordStore::defaultPassword()
     return QStringLiteral("KT47MWXZ");
 }
 
-PasswordStore::PasswordStore() = default;
+PasswordStore::PasswordStore(const PasswordHasher &hasher) : m_hasher(hasher) {}
 
-PasswordStore::PasswordStore(const QString &iniFile) : m_iniFile(iniFile) {}
+PasswordStore::PasswordStore(const PasswordHasher &hasher, const QString &iniFile)
+    : m_hasher(hasher), m_iniFile(iniFile)
+{
+}
+
+QByteArray PasswordStore::derive(const QString &password, const QByteArray &salt, int rounds) const
+{
+    return m_hasher.pbkdf2Sha256(password.toUtf8(), salt, rounds, kKeyBytes);
+}
 
 QString PasswordStore::storedRecord() const
 {
@@ -116,7 +118,7 @@ bool PasswordStore::change(const QString &password, QString *error) const
     return true;
 }
 
-QString PasswordStore::makeRecord(const QString &password, const QByteArray &salt, int rounds)
+QString PasswordStore::makeRecord(const QString &password, const QByteArray &salt, int rounds) const
 {
     const QByteArray key = derive(password, salt, rounds);
     return QStringList{kScheme, QString::number(rounds), QString::fromLatin1(salt.toBase64()),
@@ -124,7 +126,7 @@ QString PasswordStore::makeRecord(const QString &password, const QByteArray &sal
         .join(QLatin1Char('$'));
 }
 
-bool PasswordStore::matchesRecord(const QString &typed, const QString &record)
+bool PasswordStore::matchesRecord(const QString &typed, const QString &record) const
 {
     const std::optional<Record> parsed = parseRecord(record);
     return parsed && sameBytes(derive(typed, parsed->salt, parsed->rounds), parsed->key);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class PasswordHasher;
+
 // The teacher's password. It is a setting of the program (organisation and
 // application "Scriboline"), not a constant: the teacher can change it once
 // the teacher items are unlocked. Only a salted PBKDF2-SHA256 key is stored,
@@ -16,9 +18,9 @@ public:
     static constexpr const char *settingsKey = "enseignant/motDePasse";
 
     // The program's own settings.
-    PasswordStore();
+    explicit PasswordStore(const PasswordHasher &hasher);
     // An INI file of its own (tests, or a second store side by side).
-    explicit PasswordStore(const QString &iniFile);
+    PasswordStore(const PasswordHasher &hasher, const QString &iniFile);
 
     // Exact comparison: same length, same characters, case-sensitive, no trimming.
     bool matches(const QString &typed) const;
@@ -32,11 +34,14 @@ public:
     QString storedRecord() const;
 
     // Builds a record for a password with the given salt.
-    static QString makeRecord(const QString &password, const QByteArray &salt, int rounds);
+    QString makeRecord(const QString &password, const QByteArray &salt, int rounds) const;
     // Checks a password against a record; a record that cannot be read matches nothing
     // (the store itself then falls back on the default password).
-    static bool matchesRecord(const QString &typed, const QString &record);
+    bool matchesRecord(const QString &typed, const QString &record) const;
 
 private:
+    QByteArray derive(const QString &password, const QByteArray &salt, int rounds) const;
+
+    const PasswordHasher &m_hasher;
     QString m_iniFile; // empty: the program's settings
 };

@@ -2,18 +2,15 @@
 
 #include "EditorPage.h"
 #include "PasswordDialog.h"
-#include "app/StartPage.h"
-#include "platform/FileNames.h"
+#include "core/Session.h"
 #include "platform/MessageBoxes.h"
-#include "platform/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
-#include <QAction>
-#include <QFileInfo>
 
-TeacherController::TeacherController(StartPage &startPage, const Services &services, QObject *parent)
-    : QObject(parent), m_startPage(startPage), m_services(services)
+TeacherController::TeacherController(Session &session, const Services &services, QWidget *startPage,
+                                     QObject *parent)
+    : QObject(parent), m_session(session), m_services(services), m_startPage(startPage), m_passwords(*services.hasher)
 {
-    connectMenus();
 }
 
 TeacherController::~TeacherController()
@@ -23,29 +20,16 @@ TeacherController::~TeacherController()
     delete m_passwordDialog.data();
 }
 
-void TeacherController::connectMenus()
-{
-    auto item = [this](const char *name) { return m_startPage.action(QString::fromUtf8(name)); };
-    connect(item("mnuMotDePasse"), &QAction::triggered, this, &TeacherController::onMotDePasse);
-    connect(item("mnuChangerMotDePasse"), &QAction::triggered, this, &TeacherController::onChangerMotDePasse);
-    connect(item("mnuEleveDefaut"), &QAction::triggered, this, &TeacherController::onEleveDefaut);
-    connect(item("mnuEnleverEleveDefaut"), &QAction::triggered, this, &TeacherController::onEnleverEleveDefaut);
-    for (int level = 1; level <= 10; ++level) {
-        connect(m_startPage.action(QStringLiteral("mnuNiveau%1").arg(level)), &QAction::triggered, this,
-                [this, level] { onNiveau(level); });
-    }
-}
-
 PasswordDialog *TeacherController::passwordDialog() const
 {
     return m_passwordDialog;
 }
 
-void TeacherController::onMotDePasse()
+void TeacherController::enterPassword()
 {
     // A dialog that was answered is closed and only waits to be deleted.
     if (!m_passwordDialog || m_passwordDialog->isHidden()) {
-        m_passwordDialog = new PasswordDialog(&m_startPage);
+        m_passwordDialog = new PasswordDialog(m_startPage);
         connect(m_passwordDialog, &PasswordDialog::okPressed, this, &TeacherController::onPasswordOk);
         connect(m_passwordDialog, &PasswordDialog::cancelPressed, this, &TeacherController::onPasswordCancelled);
     }
@@ -57,81 +41,48 @@ void TeacherController::onMotDePasse()
 void TeacherController::onPasswordOk(const QString &typed)
 {
     if (m_passwords.matches(typed)) {
-        m_startPage.applyMenuEvent(MenuEvent::PasswordAccepted);
+        m_session.applyMenuEvent(MenuEvent::PasswordAccepted);
     } else {
-        m_startPage.applyMenuEvent(MenuEvent::PasswordRefused);
+        m_session.applyMenuEvent(MenuEvent::PasswordRefused);
         m_services.boxes->error(m_passwordDialog, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
     }
 }
 
 void TeacherController::onPasswordCancelled()
 {
-    m_startPage.applyMenuEvent(MenuEvent::PasswordCancelled);
+    m_session.applyMenuEvent(MenuEvent::PasswordCancelled);
 }
 
-void TeacherController::onChangerMotDePasse()
+void TeacherController::changePassword()
 {
     const QString title = QStringLiteral("Changer le mot de passe");
     bool accepted = false;
     const QString first =
-        m_services.boxes->secret(&m_startPage, title, QStringLiteral("Tapez le nouveau mot de passe :"), &accepted);
+        m_services.boxes->secret(m_startPage, title, QStringLiteral("Tapez le nouveau mot de passe :"), &accepted);
     if (!accepted)
         return;
     if (first.isEmpty()) {
-        m_services.boxes->error(&m_startPage, QStringLiteral("Le mot de passe ne peut pas être vide. "
+        m_services.boxes->error(m_startPage, QStringLiteral("Le mot de passe ne peut pas être vide. "
                                                              "Le mot de passe n'a pas été changé."));
         return;
     }
     const QString second = m_services.boxes->secret(
-        &m_startPage, title, QStringLiteral("Tapez une deuxième fois le nouveau mot de passe :"), &accepted);
+        m_startPage, title, QStringLiteral("Tapez une deuxième fois le nouveau mot de passe :"), &accepted);
     if (!accepted)
         return;
     if (second != first) {
-        m_services.boxes->error(&m_startPage, QStringLiteral("Les deux mots de passe tapés ne sont pas les mêmes. "
+        m_services.boxes->error(m_startPage, QStringLiteral("Les deux mots de passe tapés ne sont pas les mêmes. "
                                                              "Le mot de passe n'a pas été changé."));
         return;
     }
     QString error;
     if (!m_passwords.change(first, &error)) {
-        m_services.boxes->error(&m_startPage, error);
+        m_services.boxes->error(m_startPage, error);
         return;
     }
-    m_services.boxes->information(&m_startPage, title,
+    m_services.boxes->information(m_startPage, title,
                                   QStringLiteral("Le mot de passe a été changé. Il faudra taper le nouveau "
                                                  "mot de passe pour les commandes de l'enseignant."));
-}
-
-void TeacherController::onEleveDefaut()
-{
-    m_startPage.applyMenuEvent(MenuEvent::DefaultSet);
-    // A file the teacher write-protected stays as it is, here as on removal
-    // (replacing it by a rename would otherwise go through).
-    const QFileInfo file(filenames::defaultPupil());
-    if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner)) {
-        m_services.boxes->error(&m_startPage,
-                                QStringLiteral("Le fichier « %1 » est protégé en écriture : l'élève par défaut n'a "
-                                               "pas été changé.")
-                                    .arg(file.fileName()));
-        return;
-    }
-    QString error;
-    if (!m_defaults.set({m_startPage.currentClass(), m_startPage.currentPupil()}, &error))
-        m_services.boxes->error(&m_startPage, error);
-}
-
-void TeacherController::onEnleverEleveDefaut()
-{
-    m_startPage.applyMenuEvent(MenuEvent::DefaultRemoved);
-    QString error;
-    switch (m_defaults.remove(&error)) {
-    case DefaultPupilFile::Removal::Removed:
-    case DefaultPupilFile::Removal::NoFile:
-        break;
-    case DefaultPupilFile::Removal::WriteProtected:
-    case DefaultPupilFile::Removal::Failed:
-        m_services.boxes->error(&m_startPage, error);
-        break;
-    }
 }
 
 EditorPage *TeacherController::editorPage(int level) const
@@ -139,10 +90,10 @@ EditorPage *TeacherController::editorPage(int level) const
     return m_chains[std::size_t(level - 1)];
 }
 
-void TeacherController::onNiveau(int level)
+void TeacherController::openLevelEditor(int level)
 {
     // The level items are reachable only through mnuChanger.
-    if (!m_startPage.action(QStringLiteral("mnuChanger"))->isEnabled())
+    if (!m_session.isOn(MenuSwitch::WordListEditors))
         return;
     // A chain of this level is open: bring its page forward rather than
     // start a second chain over it.
@@ -173,7 +124,7 @@ EditorPage *TeacherController::openEditorPage(const EditorPageInfo &info)
     QString error;
     if (!page->load(&error)) {
         delete page;
-        m_services.boxes->error(&m_startPage, error);
+        m_services.boxes->error(m_startPage, error);
         return nullptr;
     }
     slot = page;
@@ -193,5 +144,5 @@ EditorPage *TeacherController::openEditorPage(const EditorPageInfo &info)
 
 void TeacherController::onEditorQuit()
 {
-    m_startPage.applyMenuEvent(MenuEvent::EditorQuit);
+    m_session.applyMenuEvent(MenuEvent::EditorQuit);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EditorCatalogue.h"
 #include "PasswordStore.h"
+#include "core/EditorCatalogue.h"
+#include "core/LevelTable.h"
 #include "platform/Services.h"
-#include "roster/DefaultPupilFile.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,16 +12,18 @@
 
 class EditorPage;
 class PasswordDialog;
-class StartPage;
+class QWidget;
+class Session;
 
-// The teacher's commands of the start page: the password (entering and
-// changing it), the default pupil (set and remove) and the word-list
-// editors. Every switch of the start page's items goes through its menu table.
+// The teacher's password (entering and changing it) and the word-list
+// editors. Every switch of the start page's items goes through the session's
+// menu table.
 class TeacherController : public QObject
 {
     Q_OBJECT
 public:
-    TeacherController(StartPage &startPage, const Services &services, QObject *parent = nullptr);
+    // startPage: the window the password dialog disables while it is open.
+    TeacherController(Session &session, const Services &services, QWidget *startPage, QObject *parent = nullptr);
     // The pages and the dialog are top-level windows: they go with the program.
     ~TeacherController() override;
 
@@ -34,11 +36,10 @@ public:
     EditorPage *openEditorPage(const EditorPageInfo &info);
 
 public slots:
-    void onMotDePasse();
-    void onChangerMotDePasse();
-    void onEleveDefaut();
-    void onEnleverEleveDefaut();
-    void onNiveau(int level);
+    void enterPassword();
+    void changePassword();
+    // A level item of mnuChanger.
+    void openLevelEditor(int level);
 
 private slots:
     void onPasswordOk(const QString &typed);
@@ -46,15 +47,13 @@ private slots:
     void onEditorQuit();
 
 private:
-    void connectMenus();
-
-    StartPage &m_startPage;
+    Session &m_session;
     Services m_services;
+    QWidget *m_startPage;
     PasswordStore m_passwords;
-    DefaultPupilFile m_defaults;
     QPointer<PasswordDialog> m_passwordDialog;
     // One chain per level at a time: two chains of a level would each write
     // back their own copy of the list, and the later save would silently undo
     // the earlier one.
-    std::array<QPointer<EditorPage>, 10> m_chains;
+    std::array<QPointer<EditorPage>, levels::count> m_chains;
 };

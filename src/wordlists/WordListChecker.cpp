@@ -5,11 +5,11 @@
 #include "NounGroupRules.h"
 #include "TextWidth.h"
 #include "WordListBytes.h"
-#include "WordListFile.h"
+#include "core/WordListFile.h"
 
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "platform/TextFile.h"
-#include "EditorCatalogue.h"
+#include "core/EditorCatalogue.h"
 #include "platform/Twips.h"
 
 #include <QHash>

@@ -5,7 +5,7 @@
 #include "HunspellDictionary.h"
 #include "WordListChecker.h"
 
-#include "WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QDir>
 #include <QFile>

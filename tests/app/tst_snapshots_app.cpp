@@ -4,7 +4,7 @@
 #include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -25,7 +25,7 @@ private slots:
         app.show();
         QVERIFY(saveSnapshot(&app.startPage(), QStringLiteral("frmDebut")));
 
-        app.startPage().onApropos();
+        app.startPage().onAbout();
         const QList<QWidget *> about = visibleWindows(QStringLiteral("frmApropos"));
         QCOMPARE(about.size(), 1);
         QVERIFY(saveSnapshot(about.first(), QStringLiteral("frmApropos")));

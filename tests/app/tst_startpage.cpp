@@ -3,9 +3,10 @@
 #include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "core/Session.h"
+#include "widgets/Fonts.h"
 #include "platform/Twips.h"
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QAction>
 #include <QLabel>
@@ -77,20 +78,23 @@ private slots:
         app.start();
         StartPage &page = app.startPage();
 
-        QCOMPARE(page.currentClass(), className);
-        QCOMPARE(page.currentPupil(), pupil);
+        QCOMPARE(app.session().currentClass(), className);
+        QCOMPARE(app.session().currentPupil(), pupil);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("lblClasse"))->text(), className);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("lblNomElève"))->text(), pupil);
         for (int level = 1; level <= 10; ++level)
             QCOMPARE(page.levelButton(level)->isEnabled(), levelsOn);
-        QCOMPARE(page.action(QStringLiteral("mnuLectRésultElève"))->isEnabled(), levelsOn);
+        QCOMPARE(menuItem(page, QStringLiteral("mnuLectRésultElève"))->isEnabled(), levelsOn);
         for (const QString &item : teacherItems())
-            QVERIFY2(!page.action(item)->isEnabled(), qPrintable(item));
+            QVERIFY2(!menuItem(page, item)->isEnabled(), qPrintable(item));
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("Label10"))->isVisibleTo(&page), hintShown);
-        QVERIFY(!page.soundsOn());
+        QVERIFY(!app.session().soundsOn());
+        QVERIFY(!menuItem(page, QStringLiteral("mnuSons"))->isChecked());
         QVERIFY(page.titleTimer()->isActive());
         // Items never switched stay usable.
         for (const char *name : {"mnuEntChoixClasse", "mnuEntChoixElève", "mnuMotDePasse", "mnuApropos",
                                  "mnuQuitter", "mnuSons"})
-            QVERIFY2(page.action(QString::fromUtf8(name))->isEnabled(), name);
+            QVERIFY2(menuItem(page, QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(fakes.boxes.shown.isEmpty());
     }
 
@@ -100,9 +104,9 @@ private slots:
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();
-        app.startPage().setCurrentClass(QStringLiteral("CM1"));
-        app.startPage().setCurrentPupil(QStringLiteral("Paul"));
-        app.startPage().applyMenuEvent(MenuEvent::PupilAccepted);
+        app.session().setCurrentClass(QStringLiteral("CM1"));
+        app.session().setCurrentPupil(QStringLiteral("Paul"));
+        app.session().applyMenuEvent(MenuEvent::PupilAccepted);
         QVERIFY(app.startPage().findChild<QLabel *>(QStringLiteral("Label10"))->isVisibleTo(&app.startPage()));
     }
 
@@ -117,7 +121,7 @@ private slots:
         QCOMPARE(page.titleTimer()->interval(), 500);
         QCOMPARE(textColor(title), QColor(255, 0, 0));
         for (int tick = 1; tick <= 7; ++tick) {
-            page.onTimer1Tick();
+            page.onTitleTimerTick();
             QCOMPARE(page.titleTicks(), tick);
             QCOMPARE(textColor(title), tick % 2 ? QColor(0, 0, 255) : QColor(255, 0, 0));
         }
@@ -129,11 +133,11 @@ private slots:
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();
-        QAction *sons = app.startPage().action(QStringLiteral("mnuSons"));
+        QAction *sons = menuItem(app.startPage(), QStringLiteral("mnuSons"));
         sons->trigger();
-        QVERIFY(app.startPage().soundsOn());
+        QVERIFY(app.session().soundsOn());
         sons->trigger();
-        QVERIFY(!app.startPage().soundsOn());
+        QVERIFY(!app.session().soundsOn());
     }
 
     void aboutBoxDisablesThePage()
@@ -143,7 +147,7 @@ private slots:
         ScribolineApp app(fakes.services());
         app.start();
         StartPage &page = app.startPage();
-        page.action(QStringLiteral("mnuApropos"))->trigger();
+        menuItem(page, QStringLiteral("mnuApropos"))->trigger();
         const QList<QWidget *> shown = visibleWindows(QStringLiteral("frmApropos"));
         QCOMPARE(shown.size(), 1);
         QWidget *about = shown.first();
@@ -156,7 +160,7 @@ private slots:
                  QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"));
 
         // Opening it again shows the same box.
-        page.onApropos();
+        page.onAbout();
         QCOMPARE(visibleWindows(QStringLiteral("frmApropos")), shown);
 
         QTest::keyClick(about, Qt::Key_Escape);
@@ -171,7 +175,7 @@ private slots:
         ScribolineApp app(fakes.services());
         app.start();
         StartPage &page = app.startPage();
-        page.onApropos();
+        page.onAbout();
         const QList<QWidget *> shown = visibleWindows(QStringLiteral("frmApropos"));
         QCOMPARE(shown.size(), 1);
         QWidget *about = shown.first();
@@ -194,7 +198,7 @@ private slots:
         // The menu's Quitter and the close box only hide the page: other
         // windows keep reading its labels.
         QPointer<StartPage> alive(&page);
-        page.action(QStringLiteral("mnuQuitter"))->trigger();
+        menuItem(page, QStringLiteral("mnuQuitter"))->trigger();
         QVERIFY(alive);
         QVERIFY(!page.isVisible());
         QCOMPARE(quit.count(), 1);
@@ -233,7 +237,8 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
-        StartPage page;
+        Session session;
+        StartPage page(session);
         auto *m = page.findChild<QMenu *>(menu);
         QVERIFY(m);
         QStringList actual;
@@ -244,7 +249,8 @@ private slots:
 
     void levelSubmenuAndMenuBarOrder()
     {
-        StartPage page;
+        Session session;
+        StartPage page(session);
         QStringList bar;
         for (QAction *a : page.menuBar()->actions())
             bar << a->text();
@@ -279,7 +285,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twipsRect);
         QFETCH(QString, text);
-        StartPage page;
+        Session session;
+        StartPage page(session);
         QWidget *w = page.findChild<QWidget *>(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
@@ -291,7 +298,8 @@ private slots:
 
     void levelLabels()
     {
-        StartPage page;
+        Session session;
+        StartPage page(session);
         const QStringList texts = {
             "Ecrire une syllabe de 2 lettres", "Ecrire une syllabe de 3 lettres",
             "Ecrire un mot de 4 ou 5 lettres (sans accent)", "Ecrire un mot de plus de 5 lettres (sans accent)",

@@ -1,4 +1,4 @@
-#include "app/TeacherMenuState.h"
+#include "core/TeacherMenuState.h"
 
 #include <QtTest>
 
@@ -9,7 +9,7 @@ class TestTeacherMenuState : public QObject
     Q_OBJECT
 
 private:
-    static QString itemName(MenuItem item)
+    static QString itemName(MenuSwitch item)
     {
         static const char *const names[] = {"Changer",        "LectRésultElève",     "ImpRésultElèveChoisi",
                                             "LectRésultElèves", "ImpRésultatsElèves", "SupRésultElevChoisi",
@@ -17,7 +17,7 @@ private:
                                             "cmd",             "Label10"};
         return QString::fromUtf8(names[int(item)]);
     }
-    static QString cellName(MenuCell cell)
+    static QString cellName(SwitchRule cell)
     {
         static const char *const names[] = {"on", "off", "P", "C", "R", "notP"};
         return QString::fromLatin1(names[int(cell)]);
@@ -26,7 +26,7 @@ private:
     {
         QStringList cells;
         for (std::size_t i = 0; i < row.count; ++i)
-            cells << itemName(row.changes[i].item) + QLatin1Char('=') + cellName(row.changes[i].cell);
+            cells << itemName(row.changes[i].item) + QLatin1Char('=') + cellName(row.changes[i].rule);
         return cells.join(QLatin1Char(' '));
     }
 
@@ -114,28 +114,28 @@ private slots:
         TeacherMenuState state;
         state.apply(MenuEvent::StartLoadFirst, {});
         state.apply(MenuEvent::PasswordAccepted, {pupil, klass, false});
-        QVERIFY(state.isOn(MenuItem::Changer));
-        QCOMPARE(state.isOn(MenuItem::ImpRésultElèveChoisi), pupilItems);
-        QCOMPARE(state.isOn(MenuItem::SupRésultElevChoisi), pupilItems);
-        QCOMPARE(state.isOn(MenuItem::LectRésultElèves), classItems);
-        QCOMPARE(state.isOn(MenuItem::ImpRésultatsElèves), classItems);
-        QCOMPARE(state.isOn(MenuItem::SuppRésultatsElèves), classItems);
-        QCOMPARE(state.isOn(MenuItem::EleveDefaut), defaultItems);
-        QCOMPARE(state.isOn(MenuItem::EnleverEleveDefaut), defaultItems);
-        QVERIFY(!state.isOn(MenuItem::LectRésultElève)); // not a cell of row 10
+        QVERIFY(state.isOn(MenuSwitch::WordListEditors));
+        QCOMPARE(state.isOn(MenuSwitch::PrintPupilResults), pupilItems);
+        QCOMPARE(state.isOn(MenuSwitch::DeletePupilResults), pupilItems);
+        QCOMPARE(state.isOn(MenuSwitch::ClassResults), classItems);
+        QCOMPARE(state.isOn(MenuSwitch::PrintClassResults), classItems);
+        QCOMPARE(state.isOn(MenuSwitch::DeleteClassResults), classItems);
+        QCOMPARE(state.isOn(MenuSwitch::SetDefaultPupil), defaultItems);
+        QCOMPARE(state.isOn(MenuSwitch::RemoveDefaultPupil), defaultItems);
+        QVERIFY(!state.isOn(MenuSwitch::PupilResults)); // not a cell of row 10
     }
 
     void conditionsAreReadAtTheEvent()
     {
         TeacherMenuState state;
         state.apply(MenuEvent::StartLoadFirst, {true, true, true});
-        QVERIFY(state.isOn(MenuItem::LevelButtons)); // P
+        QVERIFY(state.isOn(MenuSwitch::LevelButtons)); // P
         state.apply(MenuEvent::PupilAccepted, {true, true, false});
-        QVERIFY(!state.isOn(MenuItem::LectRésultElève)); // R
+        QVERIFY(!state.isOn(MenuSwitch::PupilResults)); // R
         state.apply(MenuEvent::PupilAccepted, {true, true, true});
-        QVERIFY(state.isOn(MenuItem::LectRésultElève));
+        QVERIFY(state.isOn(MenuSwitch::PupilResults));
         state.apply(MenuEvent::StartLoadLast, {true, false, false});
-        QVERIFY(!state.isOn(MenuItem::Label10)); // not P
+        QVERIFY(!state.isOn(MenuSwitch::ChooseNameHint)); // not P
     }
 
     // Only rows 1, 12 and 13 lock mnuChanger; every other teacher command keeps it.
@@ -146,7 +146,7 @@ private slots:
             state.apply(MenuEvent::PasswordAccepted, {true, true, false});
             state.apply(MenuEvent(event), {true, true, true});
             const bool locks = event == 1 || event == 12 || event == 13;
-            QVERIFY2(state.isOn(MenuItem::Changer) != locks, qPrintable(QString::number(event)));
+            QVERIFY2(state.isOn(MenuSwitch::WordListEditors) != locks, qPrintable(QString::number(event)));
         }
     }
 };

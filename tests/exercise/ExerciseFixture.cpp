@@ -1,8 +1,8 @@
 #include "ExerciseFixture.h"
 
 #include "exercise/ExerciseWindow.h"
-#include "exercise/LevelTable.h"
-#include "wordlists/WordListFile.h"
+#include "core/LevelTable.h"
+#include "core/WordListFile.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -101,10 +101,11 @@ void flushDeletes()
 } // namespace fixture
 
 ExerciseRig::ExerciseRig(const QString &pupil, const QString &className)
-    : controller(startPage, fakes.services())
+    : startPage(session), controller(session, fakes.services(), &startPage)
 {
-    startPage.setCurrentClass(className);
-    startPage.setCurrentPupil(pupil);
+    QObject::connect(&startPage, &StartPage::levelRequested, &controller, &ExerciseController::showLevel);
+    session.setCurrentClass(className);
+    session.setCurrentPupil(pupil);
 }
 
 ExerciseWindow *ExerciseRig::open(int level)

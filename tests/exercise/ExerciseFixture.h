@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "TestFolder.h"
 #include "app/StartPage.h"
+#include "core/Session.h"
 #include "exercise/ExerciseController.h"
 
 #include <QStringList>
@@ -50,6 +51,7 @@ struct ExerciseRig
     ExerciseWindow *open(int level); // through the level button's slot
 
     FakeServices fakes;
+    Session session;
     StartPage startPage;
     ExerciseController controller;
 };

@@ -1,10 +1,11 @@
 #include "ExerciseFixture.h"
+#include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "exercise/LevelTable.h"
-#include "platform/Fonts.h"
-#include "wordlists/WordListFile.h"
+#include "core/LevelTable.h"
+#include "widgets/Fonts.h"
+#include "core/WordListFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +132,7 @@ void TestExerciseController::everyLevelPlaysFromTheStartPage()
     ScribolineApp app(fakes.services());
     app.start();
     app.show();
-    QCOMPARE(app.startPage().currentPupil(), QStringLiteral("Chloé"));
+    QCOMPARE(app.session().currentPupil(), QStringLiteral("Chloé"));
 
     QTest::mouseClick(app.startPage().levelButton(level), Qt::LeftButton);
     ExerciseWindow *w = app.exercises().window(level);
@@ -149,7 +150,7 @@ void TestExerciseController::everyLevelPlaysFromTheStartPage()
     const QByteArray levelText = QByteArray::number(level);
     QCOMPARE(folder.read(QStringLiteral("Chloé.txt")),
              QByteArray("   ") + levelText + QByteArray(8, ' ') + "100" + QByteArray(9, ' ') + "25/12/2007\r\n");
-    QVERIFY(app.startPage().action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    QVERIFY(menuItem(app.startPage(), QStringLiteral("mnuLectRésultElève"))->isEnabled());
     QVERIFY(fakes.boxes.shown.isEmpty());
     w->onTimer1Tick();
     QVERIFY(app.exercises().greetings().bravo());

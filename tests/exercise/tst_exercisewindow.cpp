@@ -1,11 +1,12 @@
 #include "ExerciseFixture.h"
+#include "Windows.h"
 #include "Snapshot.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "platform/FileNames.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -274,7 +275,7 @@ void TestExerciseWindow::creationState()
     QCOMPARE(w->drawCount(), 0);
 
     // A later change on the start page does not reach the open window.
-    rig.startPage.setCurrentPupil(QStringLiteral("Tom"));
+    rig.session.setCurrentPupil(QStringLiteral("Tom"));
     QCOMPARE(w->pupilName(), QStringLiteral("Léa"));
 }
 
@@ -295,7 +296,7 @@ void TestExerciseWindow::instructionNarration()
     QFETCH(bool, soundsOn);
     QFETCH(QList<Sound>, played);
     ExerciseRig rig;
-    rig.startPage.action(QStringLiteral("mnuSons"))->setChecked(soundsOn);
+    menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(soundsOn);
     ExerciseWindow *w = rig.open(level);
     QTest::mouseClick(w->controls().lblExplications, Qt::LeftButton);
     QCOMPARE(rig.fakes.sounds.played, played);

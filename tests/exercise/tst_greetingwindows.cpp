@@ -1,11 +1,12 @@
 #include "ExerciseFixture.h"
+#include "Windows.h"
 #include "Snapshot.h"
 #include "exercise/BravoWindow.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/FinWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -168,7 +169,7 @@ void TestGreetingWindows::finLayoutAndSound()
 void TestGreetingWindows::bravoShownFromFirstToThirdTick()
 {
     ExerciseRig rig;
-    rig.startPage.action(QStringLiteral("mnuSons"))->setChecked(true);
+    menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(true);
     ExerciseWindow *w = rig.open(1);
     GreetingWindows &g = rig.controller.greetings();
     playSeries(w, answers(9, 1, 0));
@@ -231,7 +232,7 @@ void TestGreetingWindows::twoWindowsInterfere()
 {
     QFETCH(bool, bravo);
     ExerciseRig rig;
-    rig.startPage.action(QStringLiteral("mnuSons"))->setChecked(true);
+    menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(true);
     GreetingWindows &g = rig.controller.greetings();
     const QList<Answer> played = bravo ? answers(10, 0, 0) : answers(5, 0, 5);
     const Sound sound = bravo ? Sound::Bravo : Sound::Fin;

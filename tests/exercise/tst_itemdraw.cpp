@@ -1,8 +1,8 @@
 #include "FakeServices.h"
 #include "TestFolder.h"
 #include "exercise/ItemDraw.h"
-#include "exercise/LevelTable.h"
-#include "wordlists/WordListFile.h"
+#include "core/LevelTable.h"
+#include "core/WordListFile.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

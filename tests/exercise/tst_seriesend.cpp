@@ -1,11 +1,12 @@
 #include "ExerciseFixture.h"
+#include "Windows.h"
 #include "Snapshot.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "platform/FileNames.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -104,12 +105,12 @@ void TestSeriesEnd::resultLines()
     QFETCH(QByteArray, line);
     ExerciseRig rig(QStringLiteral("Noé"));
     rig.fakes.clock.date = date;
-    rig.startPage.applyMenuEvent(MenuEvent::StartLoadFirst);
-    QVERIFY(!rig.startPage.action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    rig.session.applyMenuEvent(MenuEvent::StartLoadFirst);
+    QVERIFY(!menuItem(rig.startPage, QStringLiteral("mnuLectRésultElève"))->isEnabled());
     ExerciseWindow *w = rig.open(level);
     playSeries(w, played);
     QCOMPARE(m_folder->read(QStringLiteral("Noé.txt")), line);
-    QVERIFY(rig.startPage.action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    QVERIFY(menuItem(rig.startPage, QStringLiteral("mnuLectRésultElève"))->isEnabled());
     QVERIFY(rig.fakes.boxes.shown.isEmpty());
 }
 
@@ -172,13 +173,13 @@ void TestSeriesEnd::emptyPupilWritesDotTxt()
 void TestSeriesEnd::refusedNameWritesNothing()
 {
     ExerciseRig rig(QStringLiteral("../Léa"));
-    rig.startPage.applyMenuEvent(MenuEvent::StartLoadFirst);
+    rig.session.applyMenuEvent(MenuEvent::StartLoadFirst);
     ExerciseWindow *w = rig.open(1);
     playSeries(w, answers(0, 0, 10));
     QCOMPARE(rig.fakes.boxes.errors(), QStringList{filenames::unsafeMessage(QStringLiteral("../Léa.txt"))});
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 10); // the ten lists, nothing else
     QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(QStringLiteral("../Léa.txt"))));
-    QVERIFY(!rig.startPage.action(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    QVERIFY(!menuItem(rig.startPage, QStringLiteral("mnuLectRésultElève"))->isEnabled());
     // The program goes on: "Autre élève" and the greeting as usual.
     QVERIFY(!w->controls().cmdNE->isHidden());
     QVERIFY(w->controls().timer4->isActive());
@@ -262,7 +263,7 @@ void TestSeriesEnd::anotherPupilAndRestart()
     QCOMPARE(w->pupilName(), QString());
     QCOMPARE(c.progressBar1->value(), 0);
     QVERIFY(!c.cmdRecommencer->isHidden());
-    QCOMPARE(rig.startPage.currentPupil(), QStringLiteral("Léa")); // untouched
+    QCOMPARE(rig.session.currentPupil(), QStringLiteral("Léa")); // untouched
     QVERIFY(c.timer1->isActive()); // "Autre élève" leaves the Bravo timer running
 
     w->setPupilName(QStringLiteral("Tom"));

@@ -1,4 +1,4 @@
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "exercise/SeriesState.h"
 
 #include <QtTest>

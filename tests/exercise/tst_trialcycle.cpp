@@ -1,11 +1,12 @@
 #include "ExerciseFixture.h"
+#include "Windows.h"
 #include "Snapshot.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "platform/FileNames.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -70,8 +71,8 @@ void TestTrialCycle::seriesStart()
     ExerciseWindow *w = rig.open(1);
     const ExerciseControls &c = w->controls();
     // The names are taken again from the start page when the series starts.
-    rig.startPage.setCurrentClass(QStringLiteral("CM2"));
-    rig.startPage.setCurrentPupil(QStringLiteral("Zoé"));
+    rig.session.setCurrentClass(QStringLiteral("CM2"));
+    rig.session.setCurrentPupil(QStringLiteral("Zoé"));
     rig.fakes.random.values << 0.0;
     QTest::mouseClick(c.cmdCommencer, Qt::LeftButton);
 
@@ -174,7 +175,7 @@ void TestTrialCycle::secondEnterChecksNothing()
 {
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(1);
-    rig.startPage.action(QStringLiteral("mnuSons"))->setChecked(true);
+    menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(true);
     QLineEdit *box = w->controls().txtMotFin;
     w->onCommencer();
     tickUntilAnswerBox(w);
@@ -202,7 +203,7 @@ void TestTrialCycle::correctAnswer()
 {
     QFETCH(bool, soundsOn);
     ExerciseRig rig;
-    rig.startPage.action(QStringLiteral("mnuSons"))->setChecked(soundsOn);
+    menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(soundsOn);
     ExerciseWindow *w = rig.open(1);
     const ExerciseControls &c = w->controls();
     w->onCommencer();

@@ -1,4 +1,4 @@
-#include "platform/Colors.h"
+#include "widgets/Colors.h"
 #include "platform/Twips.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestFolder.h"
-#include "results/ResultLine.h"
+#include "core/ResultLine.h"
 
 #include <QDate>
 #include <QStringList>

@@ -3,10 +3,10 @@
 // end-to-end script cups_print_e2e.sh. Exit code 0 when the printer took the
 // document; the error is written out otherwise.
 #include "ResultFixtures.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "platform/TextFile.h"
-#include "results/PrintDocument.h"
-#include "results/QtPrinter.h"
+#include "platform/PrintDocument.h"
+#include "printing/QtPrinter.h"
 #include "results/ResultPrintouts.h"
 
 #include <QApplication>

@@ -1,7 +1,9 @@
 #include "FakeServices.h"
+#include "Windows.h"
 #include "TestFolder.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "core/Session.h"
+#include "widgets/Fonts.h"
 #include "results/DeletionCommands.h"
 
 #include <QAction>
@@ -203,18 +205,19 @@ void TestDeletion::scenarios()
         folder.write(it.key(), it.value());
     FakeServices fakes;
     fakes.boxes.confirmAnswers << confirmed;
-    StartPage page;
-    page.setCurrentClass(className);
-    page.setCurrentPupil(pupil);
-    page.applyMenuEvent(MenuEvent::DefaultRestored);
-    page.applyMenuEvent(MenuEvent::PasswordAccepted);
-    DeletionCommands commands(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(className);
+    session.setCurrentPupil(pupil);
+    session.applyMenuEvent(MenuEvent::DefaultRestored);
+    session.applyMenuEvent(MenuEvent::PasswordAccepted);
+    DeletionCommands commands(session, fakes.services(), &page);
 
     wholeClass ? commands.deleteClassResults() : commands.deletePupilResults();
 
     QCOMPARE(folderFiles(folder), after);
-    QCOMPARE(page.currentClass(), classAfter);
-    QCOMPARE(page.currentPupil(), pupilAfter);
+    QCOMPARE(session.currentClass(), classAfter);
+    QCOMPARE(session.currentPupil(), pupilAfter);
     for (int level = 1; level <= 10; ++level)
         QCOMPARE(page.levelButton(level)->isEnabled(), levelsOnAfter);
     QCOMPARE(fakes.boxes.errors(), errors);
@@ -227,8 +230,8 @@ void TestDeletion::scenarios()
     }
     // Whatever the path, the eight items stay locked; the editors stay open.
     for (const QString &item : kLocked)
-        QVERIFY2(!page.action(item)->isEnabled(), qPrintable(item));
-    QVERIFY(page.action(u"mnuChanger"_s)->isEnabled());
+        QVERIFY2(!menuItem(page, item)->isEnabled(), qPrintable(item));
+    QVERIFY(menuItem(page, u"mnuChanger"_s)->isEnabled());
 }
 
 QTEST_MAIN(TestDeletion)

@@ -1,8 +1,10 @@
 #include "FakeServices.h"
+#include "Windows.h"
 #include "ResultFixtures.h"
 #include "TestFolder.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "core/Session.h"
+#include "widgets/Fonts.h"
 #include "results/PrintCommands.h"
 
 #include <QAction>
@@ -41,15 +43,24 @@ struct Setup
     explicit Setup(const QString &className = u"CM1"_s)
     {
         fixtures::writeCm1(folder);
-        page.setCurrentClass(className);
-        page.setCurrentPupil(u"Léa"_s);
-        page.applyMenuEvent(MenuEvent::PasswordAccepted);
+        session.setCurrentClass(className);
+        session.setCurrentPupil(u"Léa"_s);
+        session.applyMenuEvent(MenuEvent::PasswordAccepted);
     }
     TestFolder folder;
     FakeServices fakes;
-    StartPage page;
-    QString accepted;
-    PrintCommands commands{page, fakes.services(), [this] { return accepted; }};
+    Session session;
+    StartPage page{session};
+    PrintCommands commands{session, fakes.services(), &page};
+
+    // The pupil last accepted in the pupil dialog, while the start page
+    // keeps showing the current pupil.
+    void accept(const QString &pupil)
+    {
+        const QString shown = session.currentPupil();
+        session.acceptPupil(pupil);
+        session.setCurrentPupil(shown);
+    }
 };
 
 } // namespace
@@ -95,7 +106,7 @@ void TestPrintCommands::itemsLockedOnEveryPath()
     QFETCH(QString, className);
     QFETCH(QStringList, boxes);
     Setup s(className);
-    s.accepted = accepted;
+    s.accept(accepted);
     s.fakes.boxes.inputAnswers << u"4"_s;
     levelPrint ? s.commands.printLevelResults() : s.commands.printPupilResults();
 
@@ -104,15 +115,15 @@ void TestPrintCommands::itemsLockedOnEveryPath()
     QCOMPARE(s.fakes.boxes.shown.first().title, u"Scriboline"_s);
     QCOMPARE(s.fakes.boxes.shown.first().text, u"L'imprimante est-elle prête ?"_s);
     for (const QString &item : kLocked)
-        QVERIFY2(!s.page.action(item)->isEnabled(), qPrintable(item));
-    QVERIFY(s.page.action(u"mnuChanger"_s)->isEnabled());
+        QVERIFY2(!menuItem(s.page, item)->isEnabled(), qPrintable(item));
+    QVERIFY(menuItem(s.page, u"mnuChanger"_s)->isEnabled());
 }
 
 void TestPrintCommands::pupilPrintTakesTheAcceptedPupil()
 {
     // The start page shows Léa, but Paul was the last pupil accepted.
     Setup s;
-    s.accepted = u"Paul"_s;
+    s.accept(u"Paul"_s);
     s.commands.printPupilResults();
     QVERIFY(s.fakes.printer.steps.contains(u"text Résultats de Paul|"_s));
     QCOMPARE(s.fakes.printer.steps.filter(u"text Résultats de"_s).size(), 1);

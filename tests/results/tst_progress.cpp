@@ -1,14 +1,16 @@
 #include "FakeServices.h"
+#include "Windows.h"
 #include "ResultFixtures.h"
 #include "Snapshot.h"
 #include "TestFolder.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
-#include "results/ProgressStatistics.h"
+#include "core/Session.h"
+#include "widgets/Fonts.h"
+#include "core/ProgressStatistics.h"
 #include "results/ProgressWindow.h"
-#include "results/ResultFile.h"
-#include "results/ResultLine.h"
+#include "core/ResultFile.h"
+#include "core/ResultLine.h"
 #include "results/ResultsController.h"
 
 #include <QAction>
@@ -165,10 +167,11 @@ void TestProgress::windowShowsChartAndTable()
     TestFolder folder;
     folder.writeLines(u"Léa.txt"_s, termLines());
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CE2"_s);
-    page.setCurrentPupil(u"Léa"_s);
-    ProgressWindow window(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CE2"_s);
+    session.setCurrentPupil(u"Léa"_s);
+    ProgressWindow window(session, &page, fakes.services());
     QCOMPARE(window.objectName(), u"frmProgrèsElève"_s);
     QCOMPARE(window.windowTitle(), u"Progrès de Léa     CE2"_s);
     QVERIFY(!page.isEnabled());
@@ -199,9 +202,10 @@ void TestProgress::malformedLinesAreCountedNotShown()
     folder.writeLines(u"Léa.txt"_s, {line(4, 85, 7, 3), u"   4   quatre-vingt   07/03/2007"_s, QString(),
                                      line(4, 90, 8, 3)});
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentPupil(u"Léa"_s);
-    ProgressWindow window(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentPupil(u"Léa"_s);
+    ProgressWindow window(session, &page, fakes.services());
     auto *table = window.findChild<QTableWidget *>(u"tblNiveaux"_s);
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, 1)->text(), u"2"_s);
@@ -214,9 +218,10 @@ void TestProgress::pupilWithoutResults()
 {
     TestFolder folder;
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentPupil(u"Zoé"_s);
-    ProgressWindow window(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentPupil(u"Zoé"_s);
+    ProgressWindow window(session, &page, fakes.services());
     QVERIFY(!window.findChild<QLabel *>(u"lblPasDeRésultat"_s)->isHidden());
     QCOMPARE(window.findChild<QLabel *>(u"lblPasDeRésultat"_s)->text(), u"Pas encore de résultat."_s);
     QVERIFY(!window.findChild<QChartView *>());
@@ -228,9 +233,10 @@ void TestProgress::closing()
 {
     TestFolder folder;
     FakeServices fakes;
-    StartPage page;
+    Session session;
+    StartPage page(session);
     for (int how = 0; how < 3; ++how) {
-        QPointer<ProgressWindow> window = new ProgressWindow(page, fakes.services());
+        QPointer<ProgressWindow> window = new ProgressWindow(session, &page, fakes.services());
         window->show();
         QVERIFY(!page.isEnabled());
         if (how == 0)
@@ -271,13 +277,14 @@ void TestProgress::menuItemFollowsOwnResultsItem()
     QFETCH(QList<int>, events);
     QFETCH(bool, resultExists);
     QFETCH(bool, enabled);
-    StartPage page;
-    page.setCurrentClass(u"CM1"_s);
-    page.setCurrentPupil(u"Léa"_s);
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    session.setCurrentPupil(u"Léa"_s);
     for (int event : events)
-        page.applyMenuEvent(MenuEvent(event), resultExists);
-    QCOMPARE(page.action(u"mnuLectRésultElève"_s)->isEnabled(), enabled);
-    QCOMPARE(page.action(u"mnuProgrèsElève"_s)->isEnabled(), enabled);
+        session.applyMenuEvent(MenuEvent(event), resultExists);
+    QCOMPARE(menuItem(page, u"mnuLectRésultElève"_s)->isEnabled(), enabled);
+    QCOMPARE(menuItem(page, u"mnuProgrèsElève"_s)->isEnabled(), enabled);
 }
 
 void TestProgress::opensFromTheMenu()
@@ -288,7 +295,7 @@ void TestProgress::opensFromTheMenu()
     FakeServices fakes;
     ScribolineApp app(fakes.services());
     app.start();
-    app.startPage().action(u"mnuProgrèsElève"_s)->trigger();
+    menuItem(app.startPage(), u"mnuProgrèsElève"_s)->trigger();
     ProgressWindow *window = app.results().progressWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), u"Progrès de Paul     CM1"_s);
@@ -300,10 +307,11 @@ void TestProgress::snapshot()
     TestFolder folder;
     folder.writeLines(u"Léa.txt"_s, termLines());
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CE2"_s);
-    page.setCurrentPupil(u"Léa"_s);
-    ProgressWindow window(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CE2"_s);
+    session.setCurrentPupil(u"Léa"_s);
+    ProgressWindow window(session, &page, fakes.services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(saveSnapshot(&window, u"frmProgrèsElève"_s));

@@ -1,8 +1,8 @@
 #include "ResultFixtures.h"
 #include "TestFolder.h"
-#include "platform/Fonts.h"
-#include "results/PrintDocument.h"
-#include "results/QtPrinter.h"
+#include "widgets/Fonts.h"
+#include "platform/PrintDocument.h"
+#include "printing/QtPrinter.h"
 #include "results/ResultPrintouts.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "ResultFixtures.h"
 #include "TestFolder.h"
-#include "results/ResultFile.h"
-#include "results/ResultLine.h"
+#include "core/ResultFile.h"
+#include "core/ResultLine.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,9 +1,11 @@
 #include "FakeServices.h"
+#include "Windows.h"
 #include "ResultFixtures.h"
 #include "TestFolder.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "core/Session.h"
+#include "widgets/Fonts.h"
 #include "results/ClassResultsWindow.h"
 #include "results/PupilResultsWindow.h"
 #include "results/ResultsController.h"
@@ -37,7 +39,8 @@ struct Program
         app.start();
     }
     StartPage &page() { return app.startPage(); }
-    void trigger(const QString &item) { page().action(item)->trigger(); }
+    Session &session() { return app.session(); }
+    void trigger(const QString &item) { menuItem(page(), item)->trigger(); }
     // The teacher types the password in frmMotDePasse and presses OK.
     void unlock()
     {
@@ -85,7 +88,7 @@ private:
 void TestResultsMenus::pupilReadsOwnResults()
 {
     Program p;
-    QVERIFY(p.page().action(u"mnuLectRésultElève"_s)->isEnabled());
+    QVERIFY(menuItem(p.page(), u"mnuLectRésultElève"_s)->isEnabled());
     p.trigger(u"mnuLectRésultElève"_s);
     PupilResultsWindow *window = p.app.results().pupilResultsWindow();
     QVERIFY(window && window->isVisible());
@@ -122,7 +125,7 @@ void TestResultsMenus::teacherItemsNeedThePassword()
     p.unlock();
     p.trigger(item);
     QVERIFY(!p.fakes.boxes.shown.isEmpty() || p.app.results().classResultsWindow());
-    QVERIFY(!p.page().action(item)->isEnabled());
+    QVERIFY(!menuItem(p.page(), item)->isEnabled());
 }
 
 void TestResultsMenus::classResults()
@@ -137,7 +140,7 @@ void TestResultsMenus::classResults()
     QCOMPARE(window->findChild<QListWidget *>(u"lstRésultElèves"_s)->count(), 6);
     window->close();
     QVERIFY(p.page().isEnabled());
-    QVERIFY(!p.page().action(u"mnuLectRésultElèves"_s)->isEnabled());
+    QVERIFY(!menuItem(p.page(), u"mnuLectRésultElèves"_s)->isEnabled());
 }
 
 void TestResultsMenus::pupilPrintTakesThePupilDialogsPupil()
@@ -174,8 +177,8 @@ void TestResultsMenus::pupilDeletion()
     p.trigger(u"mnuSupRésultElevChoisi"_s);
     QVERIFY(!p.folder.exists(u"Léa.txt"_s));
     QCOMPARE(p.folder.read(u"ELEVESCM1.txt"_s), QByteArray("Paul\r\n"));
-    QCOMPARE(p.page().currentPupil(), QString());
-    QCOMPARE(p.page().currentClass(), u"CM1"_s);
+    QCOMPARE(p.session().currentPupil(), QString());
+    QCOMPARE(p.session().currentClass(), u"CM1"_s);
     QVERIFY(!p.page().levelButton(1)->isEnabled());
 }
 
@@ -188,7 +191,7 @@ void TestResultsMenus::classDeletion()
     QVERIFY(!p.folder.exists(u"Paul.txt"_s));
     QVERIFY(!p.folder.exists(u"ELEVESCM1.txt"_s));
     QCOMPARE(p.folder.read(u"CLASSES.txt"_s), QByteArray("CE2\r\n"));
-    QCOMPARE(p.page().currentClass(), QString());
+    QCOMPARE(p.session().currentClass(), QString());
     QVERIFY(!p.page().levelButton(1)->isEnabled());
 }
 

@@ -1,9 +1,11 @@
 #include "FakeServices.h"
+#include "Windows.h"
 #include "ResultFixtures.h"
 #include "Snapshot.h"
 #include "TestFolder.h"
 #include "app/StartPage.h"
-#include "platform/Fonts.h"
+#include "core/Session.h"
+#include "widgets/Fonts.h"
 #include "results/ClassResultsWindow.h"
 #include "results/PupilResultsWindow.h"
 
@@ -91,10 +93,11 @@ void TestResultWindows::pupilWindowShowsTheWholeFile()
     TestFolder folder;
     fixtures::writeCm1(folder);
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CE2"_s);
-    page.setCurrentPupil(u"Léa"_s);
-    auto *window = new PupilResultsWindow(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CE2"_s);
+    session.setCurrentPupil(u"Léa"_s);
+    auto *window = new PupilResultsWindow(session, &page, fakes.services());
     QCOMPARE(window->objectName(), u"frmLecRésElCh"_s);
     QCOMPARE(window->windowTitle(), u"Résultats de Léa     CE2"_s);
     QVERIFY(!page.isEnabled());
@@ -113,10 +116,11 @@ void TestResultWindows::pupilWindowWithoutFile()
 {
     TestFolder folder;
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CM1"_s);
-    page.setCurrentPupil(u"Zoé"_s);
-    QPointer<PupilResultsWindow> window = new PupilResultsWindow(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    session.setCurrentPupil(u"Zoé"_s);
+    QPointer<PupilResultsWindow> window = new PupilResultsWindow(session, &page, fakes.services());
     QVERIFY(window->findChild<QPlainTextEdit *>(u"txtRésultats"_s)->toPlainText().isEmpty());
     QVERIFY(fakes.boxes.shown.isEmpty());
     delete window;
@@ -141,44 +145,46 @@ void TestResultWindows::closing()
     TestFolder folder;
     fixtures::writeCm1(folder);
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CM1"_s);
-    page.setCurrentPupil(u"Léa"_s);
-    page.applyMenuEvent(MenuEvent::StartLoadFirst);
-    QPointer<QWidget> window = classWindow ? static_cast<QWidget *>(new ClassResultsWindow(page, fakes.services()))
-                                           : new PupilResultsWindow(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    session.setCurrentPupil(u"Léa"_s);
+    session.applyMenuEvent(MenuEvent::StartLoadFirst);
+    QPointer<QWidget> window = classWindow ? static_cast<QWidget *>(new ClassResultsWindow(session, &page, fakes.services()))
+                                           : new PupilResultsWindow(session, &page, fakes.services());
     window->show();
     QVERIFY(!page.isEnabled());
     closeWindow(window, how);
     QVERIFY(window.isNull());
     QVERIFY(page.isEnabled());
     // Enabling the page again must not unlock the word-list editors.
-    QVERIFY(!page.action(u"mnuChanger"_s)->isEnabled());
+    QVERIFY(!menuItem(page, u"mnuChanger"_s)->isEnabled());
 }
 
 void TestResultWindows::classWindowLocksTeacherItems()
 {
     TestFolder folder;
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CM1"_s);
-    page.setCurrentPupil(u"Léa"_s);
-    page.applyMenuEvent(MenuEvent::DefaultRestored);
-    page.applyMenuEvent(MenuEvent::PasswordAccepted);
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    session.setCurrentPupil(u"Léa"_s);
+    session.applyMenuEvent(MenuEvent::DefaultRestored);
+    session.applyMenuEvent(MenuEvent::PasswordAccepted);
     for (const QString &item : kLocked)
-        QVERIFY2(page.action(item)->isEnabled(), qPrintable(item));
+        QVERIFY2(menuItem(page, item)->isEnabled(), qPrintable(item));
 
-    QPointer<ClassResultsWindow> window = new ClassResultsWindow(page, fakes.services());
+    QPointer<ClassResultsWindow> window = new ClassResultsWindow(session, &page, fakes.services());
     QVERIFY(!page.isEnabled());
     for (const QString &item : kLocked)
-        QVERIFY2(!page.action(item)->isEnabled(), qPrintable(item));
-    QVERIFY(page.action(u"mnuChanger"_s)->isEnabled());
-    QVERIFY(page.action(u"mnuLectRésultElève"_s)->isEnabled());
+        QVERIFY2(!menuItem(page, item)->isEnabled(), qPrintable(item));
+    QVERIFY(menuItem(page, u"mnuChanger"_s)->isEnabled());
+    QVERIFY(menuItem(page, u"mnuLectRésultElève"_s)->isEnabled());
 
     closeWindow(window, Close::Button);
     QVERIFY(page.isEnabled());
     for (const QString &item : kLocked)
-        QVERIFY2(!page.action(item)->isEnabled(), qPrintable(item));
+        QVERIFY2(!menuItem(page, item)->isEnabled(), qPrintable(item));
 }
 
 void TestResultWindows::classListing_data()
@@ -222,9 +228,10 @@ void TestResultWindows::classListing()
     folder.write(u"ELEVESCE2.txt"_s, QByteArray(""));
     folder.writeLines(u"ELEVESCM2.txt"_s, {u"Zoé"_s});
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(className);
-    ClassResultsWindow window(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(className);
+    ClassResultsWindow window(session, &page, fakes.services());
     auto *level = window.findChild<QLineEdit *>(u"txtNiveau"_s);
     for (const QString &press : presses) {
         if (press == u"<Effacer>"_s) {
@@ -243,9 +250,10 @@ void TestResultWindows::classWindowKeys()
     TestFolder folder;
     fixtures::writeCm1(folder);
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CM1"_s);
-    QPointer<ClassResultsWindow> window = new ClassResultsWindow(page, fakes.services());
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    QPointer<ClassResultsWindow> window = new ClassResultsWindow(session, &page, fakes.services());
     auto *level = window->findChild<QLineEdit *>(u"txtNiveau"_s);
     auto *list = window->findChild<QListWidget *>(u"lstRésultElèves"_s);
     QCOMPARE(window->findChild<QPushButton *>(u"cmdEffacer"_s)->toolTip(),
@@ -274,16 +282,17 @@ void TestResultWindows::snapshots()
     TestFolder folder;
     fixtures::writeCm1(folder);
     FakeServices fakes;
-    StartPage page;
-    page.setCurrentClass(u"CM1"_s);
-    page.setCurrentPupil(u"Paul"_s);
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    session.setCurrentPupil(u"Paul"_s);
 
-    PupilResultsWindow pupil(page, fakes.services());
+    PupilResultsWindow pupil(session, &page, fakes.services());
     pupil.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pupil));
     QVERIFY(saveSnapshot(&pupil, u"frmLecRésElCh"_s));
 
-    ClassResultsWindow classWindow(page, fakes.services());
+    ClassResultsWindow classWindow(session, &page, fakes.services());
     classWindow.findChild<QLineEdit *>(u"txtNiveau"_s)->setText(u"4"_s);
     classWindow.onAfficher();
     classWindow.show();

@@ -1,6 +1,8 @@
 #include "RosterFixture.h"
+#include "Windows.h"
 
 #include "app/StartPage.h"
+#include "core/Session.h"
 #include "roster/ChoiceDialog.h"
 #include "roster/ChoiceDialogLayout.h"
 #include "roster/ClassDialog.h"
@@ -33,14 +35,14 @@ ChoiceDialog *RosterFixture::dialog(NameKind kind) const
 
 ChoiceDialog *RosterFixture::openClassDialog()
 {
-    app.startPage().action(QStringLiteral("mnuEntChoixClasse"))->trigger();
+    menuItem(app.startPage(), QStringLiteral("mnuEntChoixClasse"))->trigger();
     return dialog(NameKind::Class);
 }
 
 ChoiceDialog *RosterFixture::openPupilDialog(const QString &className)
 {
-    app.startPage().setCurrentClass(className);
-    app.startPage().action(QStringLiteral("mnuEntChoixElève"))->trigger();
+    app.session().setCurrentClass(className);
+    menuItem(app.startPage(), QStringLiteral("mnuEntChoixElève"))->trigger();
     return dialog(NameKind::Pupil);
 }
 
@@ -100,7 +102,7 @@ void RosterFixture::choose(const QString &className, const QString &pupil)
     run(NameKind::Class, steps + QStringList{QStringLiteral("ok")});
     QVERIFY(!dialog(NameKind::Class));
 
-    app.startPage().action(QStringLiteral("mnuEntChoixElève"))->trigger();
+    menuItem(app.startPage(), QStringLiteral("mnuEntChoixElève"))->trigger();
     steps = QStringList{QStringLiteral("type:") + pupil};
     if (!dialog(NameKind::Pupil)->choice().names().contains(pupil))
         steps = QStringList{QStringLiteral("type:") + pupil, QStringLiteral("ajouter"),

@@ -1,7 +1,7 @@
 // Helper process for the concurrency test: in the given folder, adds each
 // name to the list file with its own save, as one dialog OK after another on
 // a second classroom PC. Exit code 0 when every save succeeded.
-#include "roster/ListFile.h"
+#include "core/ListFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,14 @@
 #include "ExerciseFixture.h"
+#include "core/Session.h"
+#include "Windows.h"
 #include "RosterFixture.h"
 #include "app/StartPage.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseControls.h"
 #include "exercise/ExerciseWindow.h"
-#include "platform/Fonts.h"
-#include "platform/OutlineShape.h"
-#include "results/ResultLine.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
+#include "core/ResultLine.h"
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
@@ -40,13 +42,13 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     // A new user on an empty folder.
     f.openClassDialog();
     f.run(NameKind::Class, {u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s, u"ok"_s});
-    page.action(u"mnuEntChoixElève"_s)->trigger();
+    menuItem(page, u"mnuEntChoixElève"_s)->trigger();
     f.run(NameKind::Pupil, {u"type:Léa"_s, u"ajouter"_s, u"click:Léa"_s, u"ok"_s});
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
     QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9" "a\r\n"));
-    QCOMPARE(page.currentPupil(), u"Léa"_s);
+    QCOMPARE(f.app.session().currentPupil(), u"Léa"_s);
     QVERIFY(page.levelButton(4)->isEnabled());
-    QVERIFY(!page.action(u"mnuLectRésultElève"_s)->isEnabled());
+    QVERIFY(!menuItem(page, u"mnuLectRésultElève"_s)->isEnabled());
 
     page.levelButton(4)->click();
     ExerciseWindow *w = f.app.exercises().window(4);
@@ -81,10 +83,10 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     QVERIFY(page.isEnabled());
     QVERIFY(w->isEnabled());
     QCOMPARE(w->pupilName(), u"Paul"_s);
-    QCOMPARE(page.currentPupil(), u"Paul"_s);
-    QCOMPARE(f.app.roster().nomEleve(), u"Paul"_s);
+    QCOMPARE(f.app.session().currentPupil(), u"Paul"_s);
+    QCOMPARE(f.app.session().acceptedPupil(), u"Paul"_s);
     QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9" "a\r\nPaul\r\n"));
-    QVERIFY(!page.action(u"mnuLectRésultElève"_s)->isEnabled()); // Paul has no results yet
+    QVERIFY(!menuItem(page, u"mnuLectRésultElève"_s)->isEnabled()); // Paul has no results yet
 
     // "&Commencer" again: Bravo stopped, no frame on the first item, Fermer usable.
     QTest::mouseClick(w->controls().cmdRecommencer, Qt::LeftButton);
@@ -101,7 +103,7 @@ void TestAnotherPupil::newUserThenAnotherPupil()
         fixture::playTrial(w, a);
     QCOMPARE(f.folder.read(u"Paul.txt"_s), TestFolder::crlf({resultline::format(4, 70, today)}));
     QCOMPARE(f.folder.read(u"Léa.txt"_s), TestFolder::crlf({resultline::format(4, 100, today)}));
-    QVERIFY(page.action(u"mnuLectRésultElève"_s)->isEnabled());
+    QVERIFY(menuItem(page, u"mnuLectRésultElève"_s)->isEnabled());
     QVERIFY(w->controls().timer4->isActive()); // Fin shown
 }
 

@@ -1,10 +1,11 @@
 #include "RosterFixture.h"
+#include "core/Session.h"
 #include "app/StartPage.h"
 #include "platform/FileNames.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "platform/TextFile.h"
 #include "roster/ChoiceDialog.h"
-#include "roster/ListFile.h"
+#include "core/ListFile.h"
 #include "roster/SimpleComboBox.h"
 
 #include <QLineEdit>
@@ -236,8 +237,7 @@ void TestChoiceDialogs::scenarios()
     QCOMPARE(f.folder.exists(fileName), !after.isNull());
     if (!after.isNull())
         QCOMPARE(f.folder.read(fileName), after);
-    const StartPage &page = f.app.startPage();
-    QCOMPARE(kind == NameKind::Class ? page.currentClass() : page.currentPupil(), label);
+    QCOMPARE(kind == NameKind::Class ? f.app.session().currentClass() : f.app.session().currentPupil(), label);
     // Never a lock file left behind.
     QVERIFY(!f.folder.exists(fileName + u".lock"_s));
 }

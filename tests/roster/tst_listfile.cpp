@@ -1,5 +1,5 @@
 #include "TestFolder.h"
-#include "roster/ListFile.h"
+#include "core/ListFile.h"
 
 #include <QFileInfo>
 #include <QLockFile>

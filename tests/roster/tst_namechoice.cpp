@@ -1,5 +1,5 @@
 #include "platform/FileNames.h"
-#include "roster/ListFile.h"
+#include "core/ListFile.h"
 #include "roster/NameChoice.h"
 
 #include <QtTest>

@@ -1,10 +1,12 @@
 #include "ExerciseFixture.h"
+#include "core/Session.h"
+#include "Windows.h"
 #include "RosterFixture.h"
 #include "app/StartPage.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseWindow.h"
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "platform/Twips.h"
 #include "roster/ChoiceDialog.h"
 #include "roster/ChoiceDialogLayout.h"
@@ -41,7 +43,7 @@ bool levelButtonsOn(StartPage &page)
 
 bool readItemOn(StartPage &page)
 {
-    return page.action(u"mnuLectRésultElève"_s)->isEnabled();
+    return menuItem(page, u"mnuLectRésultElève"_s)->isEnabled();
 }
 
 } // namespace
@@ -148,21 +150,21 @@ void TestRosterCommands::classChoiceDropsThePupil()
     RosterFixture f;
     StartPage &page = f.app.startPage();
     // A default pupil: level buttons and the read item are on.
-    page.setCurrentClass(u"CM1"_s);
-    page.setCurrentPupil(u"Paul"_s);
-    page.applyMenuEvent(MenuEvent::DefaultRestored);
+    f.app.session().setCurrentClass(u"CM1"_s);
+    f.app.session().setCurrentPupil(u"Paul"_s);
+    f.app.session().applyMenuEvent(MenuEvent::DefaultRestored);
     f.folder.writeLines(u"CLASSES.txt"_s, {u"CE1"_s, u"CM1"_s});
 
     f.openClassDialog();
-    QCOMPARE(page.currentClass(), QString());
-    QCOMPARE(page.currentPupil(), QString());
+    QCOMPARE(f.app.session().currentClass(), QString());
+    QCOMPARE(f.app.session().currentPupil(), QString());
     QVERIFY(!readItemOn(page));
     QVERIFY(levelButtonsOn(page));
     QVERIFY(!page.isEnabled());
 
     f.run(NameKind::Class, {u"click:CE1"_s, u"ok"_s});
-    QCOMPARE(page.currentClass(), u"CE1"_s);
-    QCOMPARE(page.currentPupil(), QString());
+    QCOMPARE(f.app.session().currentClass(), u"CE1"_s);
+    QCOMPARE(f.app.session().currentPupil(), QString());
     QVERIFY(!readItemOn(page));
     QVERIFY(levelButtonsOn(page));
     QVERIFY(page.isEnabled());
@@ -172,11 +174,11 @@ void TestRosterCommands::pupilChoiceWithoutClass()
 {
     RosterFixture f;
     StartPage &page = f.app.startPage();
-    page.setCurrentPupil(u"Paul"_s);
-    page.action(u"mnuEntChoixElève"_s)->trigger();
+    f.app.session().setCurrentPupil(u"Paul"_s);
+    menuItem(page, u"mnuEntChoixElève"_s)->trigger();
     QCOMPARE(f.fakes.boxes.errors(), QStringList{u"Vous n'avez pas choisi la classe !"_s});
     QVERIFY(!f.app.roster().pupilDialog());
-    QCOMPARE(page.currentPupil(), QString());
+    QCOMPARE(f.app.session().currentPupil(), QString());
     QVERIFY(!levelButtonsOn(page));
     QVERIFY(page.isEnabled());
     QVERIFY(!f.app.exercises().window(1));
@@ -186,14 +188,14 @@ void TestRosterCommands::pupilDialogHoldsTheExerciseWindows()
 {
     RosterFixture f;
     StartPage &page = f.app.startPage();
-    page.setCurrentClass(u"CM1"_s);
+    f.app.session().setCurrentClass(u"CM1"_s);
     fixture::writeWordList(f.folder, 3);
     f.app.exercises().showLevel(3);
     ExerciseWindow *shown = f.app.exercises().window(3);
     QVERIFY(shown && shown->isVisible());
     QVERIFY(!levelButtonsOn(page));
 
-    page.action(u"mnuEntChoixElève"_s)->trigger();
+    menuItem(page, u"mnuEntChoixElève"_s)->trigger();
     QVERIFY(f.app.roster().pupilDialog());
     QVERIFY(levelButtonsOn(page));
     QVERIFY(readItemOn(page));
@@ -209,7 +211,7 @@ void TestRosterCommands::pupilDialogHoldsTheExerciseWindows()
     f.run(NameKind::Pupil, {u"type:Paul"_s, u"ajouter"_s, u"click:Paul"_s, u"ok"_s});
     QVERIFY(!f.app.roster().pupilDialog());
     QVERIFY(page.isEnabled());
-    QCOMPARE(page.currentPupil(), u"Paul"_s);
+    QCOMPARE(f.app.session().currentPupil(), u"Paul"_s);
     for (int level = 1; level <= 10; ++level) {
         ExerciseWindow *w = f.app.exercises().window(level);
         QVERIFY(w->isEnabled());
@@ -235,7 +237,7 @@ void TestRosterCommands::resultFileDecidesTheReadItem()
     f.openPupilDialog(u"CM1"_s);
     QVERIFY(readItemOn(f.app.startPage()));
     f.run(NameKind::Pupil, {u"down"_s, u"ok"_s});
-    QCOMPARE(f.app.startPage().currentPupil(), u"Léa"_s);
+    QCOMPARE(f.app.session().currentPupil(), u"Léa"_s);
     QCOMPARE(readItemOn(f.app.startPage()), hasResults);
 }
 
@@ -247,24 +249,24 @@ void TestRosterCommands::nomEleveOutlivesTheDialog()
     ScribolineApp app(fakes.services());
     app.start();
     // A restored default pupil is not the dialog's pupil.
-    QCOMPARE(app.startPage().currentPupil(), u"Anne"_s);
-    QCOMPARE(app.roster().nomEleve(), QString());
+    QCOMPARE(app.session().currentPupil(), u"Anne"_s);
+    QCOMPARE(app.session().acceptedPupil(), QString());
 
     folder.writeLines(u"ELEVESCM1.txt"_s, {u"Anne"_s, u"Paul"_s});
-    app.startPage().action(u"mnuEntChoixElève"_s)->trigger();
+    menuItem(app.startPage(), u"mnuEntChoixElève"_s)->trigger();
     app.roster().pupilDialog()->combo()->setText(u"Paul"_s);
     app.roster().pupilDialog()->onOK();
-    QCOMPARE(app.roster().nomEleve(), u"Paul"_s);
+    QCOMPARE(app.session().acceptedPupil(), u"Paul"_s);
 
     // A new class, and a pupil dialog refused then left open: still Paul.
     folder.writeLines(u"CLASSES.txt"_s, {u"CE1"_s, u"CM1"_s});
-    app.startPage().action(u"mnuEntChoixClasse"_s)->trigger();
+    menuItem(app.startPage(), u"mnuEntChoixClasse"_s)->trigger();
     app.roster().classDialog()->combo()->setText(u"CE1"_s);
     app.roster().classDialog()->onOK();
-    app.startPage().action(u"mnuEntChoixElève"_s)->trigger();
+    menuItem(app.startPage(), u"mnuEntChoixElève"_s)->trigger();
     app.roster().pupilDialog()->onOK();
-    QCOMPARE(app.startPage().currentClass(), u"CE1"_s);
-    QCOMPARE(app.roster().nomEleve(), u"Paul"_s);
+    QCOMPARE(app.session().currentClass(), u"CE1"_s);
+    QCOMPARE(app.session().acceptedPupil(), u"Paul"_s);
 }
 
 void TestRosterCommands::newClassHasNoPupilListYet()
@@ -275,7 +277,7 @@ void TestRosterCommands::newClassHasNoPupilListYet()
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1 \r\n"));
     QVERIFY(!f.folder.exists(u"ELEVESCM1 .txt"_s));
 
-    f.app.startPage().action(u"mnuEntChoixElève"_s)->trigger();
+    menuItem(f.app.startPage(), u"mnuEntChoixElève"_s)->trigger();
     QVERIFY(f.app.roster().pupilDialog()->combo()->items().isEmpty());
     f.run(NameKind::Pupil, {u"type:Paul"_s, u"ajouter"_s, u"type:Paul"_s, u"ok"_s});
     QCOMPARE(f.folder.read(u"ELEVESCM1 .txt"_s), QByteArray("Paul\r\n"));
@@ -288,7 +290,7 @@ void TestRosterCommands::anotherPupilWhileNoClassIsShown()
     fixture::writeWordList(f.folder, 2);
     f.app.exercises().showLevel(2);
     f.openClassDialog();
-    QCOMPARE(f.app.startPage().currentClass(), QString());
+    QCOMPARE(f.app.session().currentClass(), QString());
 
     QVERIFY(f.app.exercises().window(2));
     emit f.app.exercises().window(2)->anotherPupilRequested();
@@ -306,7 +308,7 @@ void TestRosterCommands::classDialogDropsAnOpenPupilDialog()
     RosterFixture f;
     f.openPupilDialog(u"CM1"_s);
     QVERIFY(!f.app.exercises().window(5)->isEnabled());
-    f.app.roster().onEntChoixClasse();
+    f.app.roster().chooseClass();
     QVERIFY(!f.app.roster().pupilDialog());
     QVERIFY(f.app.roster().classDialog());
     for (int level = 1; level <= 10; ++level)
@@ -338,7 +340,7 @@ void TestRosterCommands::namesChangedOnAnotherPCMeanwhile()
     f.run(NameKind::Pupil, {u"click:Marc"_s, u"ok"_s});
     QVERIFY(f.fakes.boxes.errors().isEmpty());
     QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), after);
-    QCOMPARE(f.app.startPage().currentPupil(), u"Marc"_s);
+    QCOMPARE(f.app.session().currentPupil(), u"Marc"_s);
 }
 
 void TestRosterCommands::failedSaveKeepsTheDialogOpen()
@@ -354,7 +356,7 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     QVERIFY(f.fakes.boxes.errors().first().startsWith(u"Impossible de lire la liste « CLASSES.txt »"_s));
     QVERIFY(f.app.roster().classDialog());
     QCOMPARE(f.app.roster().classDialog()->combo()->items(), QStringList{u"CM1"_s});
-    QCOMPARE(f.app.startPage().currentClass(), QString());
+    QCOMPARE(f.app.session().currentClass(), QString());
     QVERIFY(!f.app.startPage().isEnabled());
 
     // Once the way is clear, the same OK goes through with the added class.
@@ -362,7 +364,7 @@ void TestRosterCommands::failedSaveKeepsTheDialogOpen()
     f.run(NameKind::Class, {u"ok"_s});
     QVERIFY(!f.app.roster().classDialog());
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
-    QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
+    QCOMPARE(f.app.session().currentClass(), u"CM1"_s);
     QVERIFY(f.app.startPage().isEnabled());
 }
 
@@ -377,7 +379,7 @@ void TestRosterCommands::aSaveThatKeepsFailingDoesNotTrapThePupil()
     QCOMPARE(f.fakes.boxes.errors().size(), 1);
     QCOMPARE(f.fakes.boxes.shown.last().kind, FakeMessageBoxes::Kind::Confirm);
     QVERIFY(!f.app.roster().classDialog());
-    QCOMPARE(f.app.startPage().currentClass(), u"CM1"_s);
+    QCOMPARE(f.app.session().currentClass(), u"CM1"_s);
     QVERIFY(f.app.startPage().isEnabled());
     QVERIFY(QFileInfo(f.folder.filePath(u"CLASSES.txt"_s)).isDir());
 }
@@ -396,7 +398,7 @@ void TestRosterCommands::typingPointsAtTheFirstMatch()
     f.run(NameKind::Pupil, {u"type:x"_s});
     QCOMPARE(list->currentRow(), -1);
     f.run(NameKind::Pupil, {u"nouveau"_s, u"down"_s, u"down"_s, u"ok"_s});
-    QCOMPARE(f.app.startPage().currentPupil(), u"Élodie"_s);
+    QCOMPARE(f.app.session().currentPupil(), u"Élodie"_s);
 }
 
 QTEST_MAIN(TestRosterCommands)

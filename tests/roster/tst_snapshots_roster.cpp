@@ -1,6 +1,6 @@
 #include "RosterFixture.h"
 #include "Snapshot.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "roster/ChoiceDialog.h"
 
 #include <QtTest>

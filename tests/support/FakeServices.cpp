@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include "printing/QtPrinter.h"
+
 void FakeMessageBoxes::error(QWidget *, const QString &text)
 {
     shown.append({Kind::Error, QStringLiteral("Erreur"), text});
@@ -86,6 +88,13 @@ Services FakeServices::services()
     s.sounds = &sounds;
     s.clock = &clock;
     s.random = &random;
-    s.printer = &printer;
+    s.printing = &printing;
+    s.charts = &charts;
+    s.hasher = &hasher;
     return s;
+}
+
+std::unique_ptr<Printer> FakePrintService::pdfFile(const QString &path)
+{
+    return std::make_unique<QtPrinter>(QtPrinter::pdfFile(path));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/QtProgressChart.h"
+#include "passwordhash/QtPasswordHasher.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printer.h"
@@ -91,7 +93,21 @@ public:
     bool failNext = false;
 };
 
-// All doubles together, with the Services struct pointing at them.
+// The system printer is the recording one; a PDF file is a real one, so that
+// a test can read back what was saved.
+class FakePrintService : public PrintService
+{
+public:
+    explicit FakePrintService(Printer &printer) : m_printer(printer) {}
+    Printer &systemPrinter() override { return m_printer; }
+    std::unique_ptr<Printer> pdfFile(const QString &path) override;
+
+private:
+    Printer &m_printer;
+};
+
+// All doubles together, with the Services struct pointing at them. The chart
+// and the password hash are the real ones: they have no outside effect.
 class FakeServices
 {
 public:
@@ -102,4 +118,7 @@ public:
     FixedClock clock;
     ScriptedRandomFactory random;
     RecordingPrinter printer;
+    FakePrintService printing{printer};
+    QtProgressChart charts;
+    QtPasswordHasher hasher;
 };

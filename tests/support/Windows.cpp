@@ -12,3 +12,8 @@ QList<QWidget *> visibleWindows(const QString &objectName)
     }
     return found;
 }
+
+QAction *menuItem(const QWidget &window, const QString &objectName)
+{
+    return window.findChild<QAction *>(objectName);
+}

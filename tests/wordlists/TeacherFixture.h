@@ -1,9 +1,11 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "Windows.h"
 #include "TestFolder.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
+#include "core/Session.h"
 #include "wordlists/EditorPage.h"
 #include "wordlists/PasswordDialog.h"
 #include "wordlists/PasswordStore.h"
@@ -47,8 +49,9 @@ public:
     }
 
     StartPage &page() { return app->startPage(); }
+    Session &session() { return app->session(); }
     TeacherController &teacher() { return app->teacher(); }
-    QAction *item(const char *name) { return page().action(QString::fromUtf8(name)); }
+    QAction *item(const char *name) { return menuItem(page(), QString::fromUtf8(name)); }
 
     // Types into frmMotDePasse opened from the menu, then presses OK.
     void enterPassword(const QString &typed)

@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "TeacherFixture.h"
+#include "Windows.h"
 
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,16 +51,16 @@ private slots:
         TeacherFixture f;
         f.folder.writeLines(kDefaut, {QStringLiteral("CE1"), QStringLiteral("Paul"), QStringLiteral("ignorée")});
         f.start();
-        f.page().setCurrentClass(klass);
-        f.page().setCurrentPupil(pupil);
+        f.session().setCurrentClass(klass);
+        f.session().setCurrentPupil(pupil);
         f.unlock();
         f.item("mnuEleveDefaut")->trigger();
         QCOMPARE(f.folder.read(kDefaut), bytes);
         QVERIFY(f.fakes.boxes.shown.isEmpty());
 
         restart(f);
-        QCOMPARE(f.page().currentClass(), klass);
-        QCOMPARE(f.page().currentPupil(), pupil);
+        QCOMPARE(f.session().currentClass(), klass);
+        QCOMPARE(f.session().currentPupil(), pupil);
         QCOMPARE(f.enabledItems(), nextEnabled);
     }
 
@@ -67,8 +68,8 @@ private slots:
     {
         TeacherFixture f;
         f.start();
-        f.page().setCurrentClass(QStringLiteral("CM2"));
-        f.page().setCurrentPupil(QStringLiteral("Noé"));
+        f.session().setCurrentClass(QStringLiteral("CM2"));
+        f.session().setCurrentPupil(QStringLiteral("Noé"));
         f.unlock();
         f.item("mnuEleveDefaut")->trigger();
         QCOMPARE(f.folder.read(kDefaut), QByteArray("CM2\r\nNo\xE9\r\n"));
@@ -82,8 +83,8 @@ private slots:
         f.unlock();
         f.item("mnuEnleverEleveDefaut")->trigger();
         QVERIFY(!f.folder.exists(kDefaut));
-        QCOMPARE(f.page().currentClass(), QStringLiteral("CM1"));
-        QCOMPARE(f.page().currentPupil(), QStringLiteral("Léa"));
+        QCOMPARE(f.session().currentClass(), QStringLiteral("CM1"));
+        QCOMPARE(f.session().currentPupil(), QStringLiteral("Léa"));
         QCOMPARE(f.enabledItems(), QStringLiteral("mnuChanger cmd"));
 
         // A second removal, after the password again, finds no file and says nothing.
@@ -92,8 +93,8 @@ private slots:
         QVERIFY(f.fakes.boxes.shown.isEmpty());
 
         restart(f);
-        QVERIFY(f.page().currentClass().isEmpty());
-        QVERIFY(f.page().currentPupil().isEmpty());
+        QVERIFY(f.session().currentClass().isEmpty());
+        QVERIFY(f.session().currentPupil().isEmpty());
         QCOMPARE(f.enabledItems(), QStringLiteral("Label10"));
     }
 
@@ -114,9 +115,9 @@ private slots:
         const QByteArray before = f.folder.read(kDefaut);
         QFile::setPermissions(f.folder.filePath(kDefaut), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         f.start();
-        f.page().setCurrentPupil(QStringLiteral("Paul"));
+        f.session().setCurrentPupil(QStringLiteral("Paul"));
         f.unlock();
-        f.page().action(command)->trigger();
+        menuItem(f.page(), command)->trigger();
         QCOMPARE(f.folder.read(kDefaut), before);
         QCOMPARE(f.fakes.boxes.errors().size(), 1);
         QVERIFY(f.fakes.boxes.errors().first().contains(kDefaut));
@@ -129,8 +130,8 @@ private slots:
     {
         TeacherFixture f;
         f.start();
-        f.page().setCurrentClass(QStringLiteral("CM1"));
-        f.page().setCurrentPupil(QStringLiteral("Łucja"));
+        f.session().setCurrentClass(QStringLiteral("CM1"));
+        f.session().setCurrentPupil(QStringLiteral("Łucja"));
         f.unlock();
         f.item("mnuEleveDefaut")->trigger();
         QVERIFY(!f.folder.exists(kDefaut));

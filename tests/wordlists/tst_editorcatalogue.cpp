@@ -1,5 +1,5 @@
-#include "wordlists/EditorCatalogue.h"
-#include "wordlists/WordListFile.h"
+#include "core/EditorCatalogue.h"
+#include "core/WordListFile.h"
 
 #include <QtTest>
 

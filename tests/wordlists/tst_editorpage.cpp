@@ -1,9 +1,9 @@
 #include "TeacherFixture.h"
 
 #include "Snapshot.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "platform/Twips.h"
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

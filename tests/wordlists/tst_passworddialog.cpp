@@ -1,7 +1,8 @@
 #include "TeacherFixture.h"
+#include "passwordhash/QtPasswordHasher.h"
 
 #include "Snapshot.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QTemporaryDir>
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(asked, secrets);
         QCOMPARE(f.fakes.boxes.errors().size(), error ? 1 : 0);
         QCOMPARE(informed, told);
-        QVERIFY(PasswordStore().matches(works));
+        QVERIFY(PasswordStore(QtPasswordHasher()).matches(works));
         QFile settings(m_settings.filePath(QStringLiteral("Scriboline/Scriboline.conf")));
         if (settings.open(QIODevice::ReadOnly)) {
             const QByteArray raw = settings.readAll();
@@ -159,7 +160,7 @@ private slots:
                 QVERIFY(answer.isEmpty() || !raw.contains(answer.toUtf8()));
         }
         if (works != PasswordStore::defaultPassword())
-            QVERIFY(!PasswordStore().matches(PasswordStore::defaultPassword()));
+            QVERIFY(!PasswordStore(QtPasswordHasher()).matches(PasswordStore::defaultPassword()));
 
         // The dialog takes the password in force.
         f.fakes.boxes.clear();

@@ -1,3 +1,4 @@
+#include "passwordhash/QtPasswordHasher.h"
 #include "wordlists/PasswordStore.h"
 
 #include <QSettings>
@@ -9,6 +10,7 @@ class TestPasswordStore : public QObject
     Q_OBJECT
 
 private:
+    QtPasswordHasher m_hasher;
     QTemporaryDir m_dir;
     QString iniFile() const { return m_dir.filePath(QStringLiteral("reglages.ini")); }
     QByteArray rawSettings() const
@@ -37,13 +39,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        QCOMPARE(PasswordStore(iniFile()).matches(typed), accepted);
+        QCOMPARE(PasswordStore(m_hasher, iniFile()).matches(typed), accepted);
         QVERIFY(!QFile::exists(iniFile())); // checking writes nothing
     }
 
     void changedPasswordReplacesTheDefault()
     {
-        const PasswordStore store(iniFile());
+        const PasswordStore store(m_hasher, iniFile());
         QString error;
         QVERIFY(store.change(QStringLiteral("Maîtresse 2024"), &error));
         QVERIFY(error.isEmpty());
@@ -52,13 +54,13 @@ private slots:
         QVERIFY(!store.matches(QStringLiteral("Maîtresse 2024 ")));
         QVERIFY(!store.matches(QStringLiteral("KT47MWXZ")));
         // A second store on the same settings sees it: nothing is cached.
-        QVERIFY(PasswordStore(iniFile()).matches(QStringLiteral("Maîtresse 2024")));
+        QVERIFY(PasswordStore(m_hasher, iniFile()).matches(QStringLiteral("Maîtresse 2024")));
     }
 
     void settingNeverHoldsThePasswordInClear()
     {
         const QString password = QStringLiteral("Ecole2024");
-        QVERIFY(PasswordStore(iniFile()).change(password, nullptr));
+        QVERIFY(PasswordStore(m_hasher, iniFile()).change(password, nullptr));
         const QByteArray raw = rawSettings();
         QVERIFY(!raw.isEmpty());
         const QByteArray utf8 = password.toUtf8();
@@ -68,7 +70,7 @@ private slots:
         QVERIFY(!raw.contains(utf8.toHex()));
         QVERIFY(!raw.contains(QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex()));
 
-        const QString record = PasswordStore(iniFile()).storedRecord();
+        const QString record = PasswordStore(m_hasher, iniFile()).storedRecord();
         const QStringList parts = record.split(QLatin1Char('$'));
         QCOMPARE(parts.size(), 4);
         QCOMPARE(parts.at(0), QStringLiteral("pbkdf2-sha256"));
@@ -79,7 +81,7 @@ private slots:
 
     void everyChangeDrawsANewSalt()
     {
-        const PasswordStore store(iniFile());
+        const PasswordStore store(m_hasher, iniFile());
         QVERIFY(store.change(QStringLiteral("Ecole2024"), nullptr));
         const QString first = store.storedRecord();
         QVERIFY(store.change(QStringLiteral("Ecole2024"), nullptr));
@@ -89,7 +91,7 @@ private slots:
 
     void emptyPasswordIsRefused()
     {
-        const PasswordStore store(iniFile());
+        const PasswordStore store(m_hasher, iniFile());
         QString error;
         QVERIFY(!store.change(QString(), &error));
         QVERIFY(!error.isEmpty());
@@ -114,7 +116,7 @@ private slots:
             QSettings settings(iniFile(), QSettings::IniFormat);
             settings.setValue(QString::fromLatin1(PasswordStore::settingsKey), record);
         }
-        const PasswordStore store(iniFile());
+        const PasswordStore store(m_hasher, iniFile());
         QVERIFY(store.matches(QStringLiteral("KT47MWXZ")));
         QVERIFY(!store.matches(record));
     }
@@ -122,12 +124,13 @@ private slots:
     void recordRoundTrip()
     {
         const QByteArray salt("0123456789abcdef");
-        const QString record = PasswordStore::makeRecord(QStringLiteral("abc"), salt, 10);
-        QVERIFY(PasswordStore::matchesRecord(QStringLiteral("abc"), record));
-        QVERIFY(!PasswordStore::matchesRecord(QStringLiteral("abd"), record));
+        const PasswordStore store(m_hasher, iniFile());
+        const QString record = store.makeRecord(QStringLiteral("abc"), salt, 10);
+        QVERIFY(store.matchesRecord(QStringLiteral("abc"), record));
+        QVERIFY(!store.matchesRecord(QStringLiteral("abd"), record));
         QString otherRounds = record;
         otherRounds.replace(QStringLiteral("$10$"), QStringLiteral("$11$"));
-        QVERIFY(!PasswordStore::matchesRecord(QStringLiteral("abc"), otherRounds));
+        QVERIFY(!store.matchesRecord(QStringLiteral("abc"), otherRounds));
     }
 
     // The program's own store: organisation and application "Scriboline".
@@ -136,8 +139,8 @@ private slots:
         QTemporaryDir home;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
-        QVERIFY(PasswordStore().change(QStringLiteral("Ecole2024"), nullptr));
-        QVERIFY(PasswordStore().matches(QStringLiteral("Ecole2024")));
+        QVERIFY(PasswordStore(m_hasher).change(QStringLiteral("Ecole2024"), nullptr));
+        QVERIFY(PasswordStore(m_hasher).matches(QStringLiteral("Ecole2024")));
         QFile file(home.filePath(QStringLiteral("Scriboline/Scriboline.conf")));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QVERIFY(!file.readAll().contains("Ecole2024"));

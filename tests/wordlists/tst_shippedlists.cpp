@@ -2,8 +2,8 @@
 #include "wordlists/HunspellDictionary.h"
 #include "wordlists/WordListChecker.h"
 
-#include "wordlists/WordListFile.h"
-#include "platform/Fonts.h"
+#include "core/WordListFile.h"
+#include "widgets/Fonts.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 #include "TeacherFixture.h"
 
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QTemporaryDir>
 
@@ -25,29 +25,29 @@ private:
 
     static void runEvent(TeacherFixture &f, const QString &event)
     {
-        StartPage &page = f.page();
+        Session &session = f.session();
         if (event == QLatin1String("start")) {
             // The load has run: rows 1, 2 (with a default) and 3.
         } else if (event == QLatin1String("class choice")) {
-            page.setCurrentClass(QString());
-            page.setCurrentPupil(QString());
-            page.applyMenuEvent(MenuEvent::ClassChoiceOpened);
+            session.setCurrentClass(QString());
+            session.setCurrentPupil(QString());
+            session.applyMenuEvent(MenuEvent::ClassChoiceOpened);
         } else if (event == QLatin1String("class accepted")) {
-            page.setCurrentClass(QStringLiteral("CE2"));
-            page.applyMenuEvent(MenuEvent::ClassAccepted);
+            session.setCurrentClass(QStringLiteral("CE2"));
+            session.applyMenuEvent(MenuEvent::ClassAccepted);
         } else if (event == QLatin1String("pupil choice without class")) {
-            page.applyMenuEvent(MenuEvent::PupilChoiceWithoutClass);
+            session.applyMenuEvent(MenuEvent::PupilChoiceWithoutClass);
         } else if (event == QLatin1String("pupil choice")) {
-            page.setCurrentPupil(QString());
-            page.applyMenuEvent(MenuEvent::PupilChoiceOpened);
+            session.setCurrentPupil(QString());
+            session.applyMenuEvent(MenuEvent::PupilChoiceOpened);
         } else if (event == QLatin1String("pupil with results")) {
-            page.setCurrentPupil(QStringLiteral("Léa"));
-            page.applyMenuEvent(MenuEvent::PupilAccepted, true);
+            session.setCurrentPupil(QStringLiteral("Léa"));
+            session.applyMenuEvent(MenuEvent::PupilAccepted, true);
         } else if (event == QLatin1String("pupil without results")) {
-            page.setCurrentPupil(QStringLiteral("Léa"));
-            page.applyMenuEvent(MenuEvent::PupilAccepted, false);
+            session.setCurrentPupil(QStringLiteral("Léa"));
+            session.applyMenuEvent(MenuEvent::PupilAccepted, false);
         } else if (event == QLatin1String("result written")) {
-            page.applyMenuEvent(MenuEvent::ResultWritten);
+            session.applyMenuEvent(MenuEvent::ResultWritten);
         } else if (event == QLatin1String("password")) {
             f.unlock();
         } else if (event == QLatin1String("wrong password")) {
@@ -167,10 +167,10 @@ private slots:
         if (!defaut.isEmpty())
             f.folder.writeLines(QStringLiteral("DEFAUT.txt"), defaut);
         f.start();
-        QVERIFY(!f.page().soundsOn());
+        QVERIFY(!f.session().soundsOn());
         if (!labels.isEmpty()) {
-            f.page().setCurrentClass(labels.at(0));
-            f.page().setCurrentPupil(labels.at(1));
+            f.session().setCurrentClass(labels.at(0));
+            f.session().setCurrentPupil(labels.at(1));
         }
         if (unlocked)
             f.unlock();
@@ -195,10 +195,10 @@ private slots:
     {
         TeacherFixture f;
         f.start();
-        f.page().setCurrentClass(QStringLiteral("CM1"));
-        f.page().applyMenuEvent(MenuEvent::PupilChoiceOpened);
-        f.page().setCurrentPupil(QStringLiteral("Léa"));
-        f.page().applyMenuEvent(MenuEvent::PupilAccepted, false);
+        f.session().setCurrentClass(QStringLiteral("CM1"));
+        f.session().applyMenuEvent(MenuEvent::PupilChoiceOpened);
+        f.session().setCurrentPupil(QStringLiteral("Léa"));
+        f.session().applyMenuEvent(MenuEvent::PupilAccepted, false);
         f.unlock();
         QVERIFY(f.enabledItems().endsWith(QStringLiteral("Label10")));
     }

@@ -1,6 +1,6 @@
 #include "FakeDictionary.h"
 
-#include "wordlists/WordListFile.h"
+#include "core/WordListFile.h"
 #include "platform/Cp1252.h"
 #include "wordlists/WordListChecker.h"
 

@@ -1,6 +1,6 @@
 #include "WordListFile.h"
 
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDocument.h"
+#include "platform/PrintDocument.h"
 #include "platform/Printer.h"
 
 #include <QList>

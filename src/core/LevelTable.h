@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QString>
 
 #include <array>
@@ -9,10 +11,6 @@
 
 enum class Instruction { None, Syllable, Word };
 
-struct TwipsRect
-{
-    int left, top, width, height;
-};
 
 struct LevelInfo
 {

@@ -1,6 +1,6 @@
 #include "ProgressStatistics.h"
 
-#include "exercise/LevelTable.h"
+#include "core/LevelTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "WindowStyle.h"
 
-#include "Twips.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>

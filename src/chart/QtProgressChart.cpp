@@ -1,0 +1,99 @@
+#include "QtProgressChart.h"
+
+#include "core/ProgressStatistics.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QResizeEvent>
+#include <QValueAxis>
+
+namespace {
+
+// The level titles are long: an attached legend would cut them, so it sits
+// under the plot, one title a line, and follows the view's size.
+class ProgressChartView : public QChartView
+{
+public:
+    ProgressChartView(QChart *chart, int legendLines, QWidget *parent)
+        : QChartView(chart, parent), m_legendHeight(26.0 * legendLines + 12)
+    {
+        QLegend *legend = chart->legend();
+        legend->detachFromChart();
+        legend->setAlignment(Qt::AlignLeft);
+        legend->setFont(fonts::font(fonts::timesNewRoman, 9));
+        legend->setBackgroundVisible(false);
+        chart->setMargins(QMargins(4, 4, 8, int(m_legendHeight)));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QChartView::resizeEvent(event);
+        const qreal width = event->size().width();
+        const qreal height = event->size().height();
+        chart()->resize(width, height);
+        chart()->legend()->setGeometry(QRectF(40, height - m_legendHeight, width - 50, m_legendHeight));
+    }
+
+private:
+    qreal m_legendHeight;
+};
+
+} // namespace
+
+QWidget *QtProgressChart::create(const ProgressStatistics &statistics, QWidget *parent)
+{
+    auto *chart = new QChart;
+    chart->setBackgroundRoundness(0);
+
+    auto *axisX = new QValueAxis;
+    const int last = std::max(statistics.seriesCount(), 2);
+    axisX->setRange(1, last);
+    axisX->setLabelFormat(QStringLiteral("%d"));
+    axisX->setTickType(QValueAxis::TicksDynamic);
+    axisX->setTickAnchor(1);
+    axisX->setTickInterval(last <= 10 ? 1 : last <= 50 ? 5 : 10);
+    axisX->setTitleText(QStringLiteral("Séries, de la plus ancienne à la plus récente"));
+    auto *axisY = new QValueAxis;
+    // A little room above 100, so a perfect score and its label show whole.
+    axisY->setRange(0, 104);
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(10);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    axisY->setTitleText(QStringLiteral("Score sur 100"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    auto attach = [&](QLineSeries *series) {
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    };
+    // The Bravo window greets 90 points or more.
+    auto *bravo = new QLineSeries;
+    bravo->setName(QStringLiteral("Bravo : %1 points").arg(ProgressStatistics::bravoThreshold));
+    bravo->append(1, ProgressStatistics::bravoThreshold);
+    bravo->append(last, ProgressStatistics::bravoThreshold);
+    bravo->setPen(QPen(colors::rgb(255, 0, 0), 1.5, Qt::DashLine));
+    attach(bravo);
+    for (const ProgressStatistics::Level &level : statistics.levels()) {
+        auto *series = new QLineSeries;
+        series->setName(level.title);
+        for (const auto &[number, score] : level.scores)
+            series->append(number, score);
+        // A level played once is still seen.
+        series->setPointsVisible(true);
+        attach(series);
+    }
+
+    auto *view = new ProgressChartView(chart, int(statistics.levels().size()) + 1, parent);
+    view->setObjectName(QStringLiteral("chtProgrès"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
+}
