@@ -19,8 +19,8 @@ folder=${1:-${HOME:?HOME is not set}/Scriboline}
 mkdir -p -- "$folder"
 
 has_lists=no
-for level in 1 2 3 4 5 6 7 8 9 10; do
-    if [ -e "$folder/Fichier$level.txt" ]; then has_lists=yes; fi
+for list in "$here"/data/Fichier*.txt; do
+    if [ -e "$folder/$(basename "$list")" ]; then has_lists=yes; fi
 done
 if [ "$has_lists" = no ]; then
     for list in "$here"/data/Fichier*.txt; do

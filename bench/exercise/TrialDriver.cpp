@@ -18,23 +18,23 @@ TrialDriver::TrialDriver(ExerciseWindow *window, int series, const QElapsedTimer
     , m_seriesLeft(series)
     , m_clock(clock)
     , m_samples(samples)
-    , m_expectedVisible(double(window->levelInfo().showLimit) * window->levelInfo().displayPeriod)
+    , m_expectedVisible(double(window->levelInfo().timing.showLimit) * window->levelInfo().timing.displayPeriod)
 {
     const ExerciseControls &c = window->controls();
-    for (QObject *watched : std::initializer_list<QObject *>{c.lblMotDép, c.txtMotFin, c.shape2, c.cmdNE})
+    for (QObject *watched : std::initializer_list<QObject *>{c.itemLabel, c.answerBox, c.verdictFrame, c.anotherPupilButton})
         watched->installEventFilter(this);
 }
 
 void TrialDriver::start(int delayMs)
 {
-    QTimer::singleShot(delayMs, m_window->controls().cmdCommencer, &QPushButton::click);
+    QTimer::singleShot(delayMs, m_window->controls().startButton, &QPushButton::click);
 }
 
 bool TrialDriver::eventFilter(QObject *watched, QEvent *event)
 {
     const ExerciseControls &c = m_window->controls();
     const QEvent::Type type = event->type();
-    if (watched == c.lblMotDép) {
+    if (watched == c.itemLabel) {
         if (type == QEvent::Show) {
             m_shownAt = now();
             m_paintPendingFrom = m_shownAt;
@@ -45,13 +45,13 @@ bool TrialDriver::eventFilter(QObject *watched, QEvent *event)
             m_samples.visibleError.push_back(now() - m_shownAt - m_expectedVisible);
             m_shownAt = -1;
         }
-    } else if (watched == c.txtMotFin && type == QEvent::Show) {
+    } else if (watched == c.answerBox && type == QEvent::Show) {
         // A quick pupil: between 150 and 400 ms, always well within fastLimit.
         QTimer::singleShot(150 + (m_trial * 37) % 250, this, &TrialDriver::answer);
-    } else if (watched == c.shape2 && type == QEvent::Show && m_enterAt >= 0) {
+    } else if (watched == c.verdictFrame && type == QEvent::Show && m_enterAt >= 0) {
         m_samples.verdict.push_back(now() - m_enterAt);
         m_enterAt = -1;
-    } else if (watched == c.cmdNE && type == QEvent::Show) {
+    } else if (watched == c.anotherPupilButton && type == QEvent::Show) {
         QTimer::singleShot(100, this, &TrialDriver::nextSeries);
     }
     return QObject::eventFilter(watched, event);
@@ -59,7 +59,7 @@ bool TrialDriver::eventFilter(QObject *watched, QEvent *event)
 
 void TrialDriver::answer()
 {
-    QLineEdit *box = m_window->controls().txtMotFin;
+    QLineEdit *box = m_window->controls().answerBox;
     // One answer in five is wrong, so the path that stops the display timer
     // is timed too.
     const bool wrong = ++m_trial % 5 == 0;
@@ -76,7 +76,7 @@ void TrialDriver::nextSeries()
         return;
     }
     const ExerciseControls &c = m_window->controls();
-    c.cmdNE->click();
+    c.anotherPupilButton->click();
     m_window->setPupilName(QStringLiteral("Banc d'essai"));
-    c.cmdRecommencer->click();
+    c.restartButton->click();
 }

@@ -148,7 +148,7 @@ void report(QTextStream &out, const QString &title, const std::map<int, LevelSam
         auto three = [](const Summary &x) {
             return QStringLiteral("%1 / %2 / %3").arg(x.median, 0, 'f', 2).arg(x.p99, 0, 'f', 2).arg(x.max, 0, 'f', 2);
         };
-        out << "| " << level << " | " << info.displayPeriod << " ms | " << info.showLimit * info.displayPeriod
+        out << "| " << level << " | " << info.timing.displayPeriod << " ms | " << info.timing.showLimit * info.timing.displayPeriod
             << " ms | " << visible.count << " | " << three(visible) << " (shortest "
             << QString::number(visibleSigned.min, 'f', 2) << ") | " << three(paint) << " | " << three(verdict)
             << " |\n";

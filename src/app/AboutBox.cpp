@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "core/LevelTable.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
 #include "platform/Twips.h"
@@ -31,7 +32,7 @@ AboutBox::AboutBox(QWidget *startPage) : PageLockWindow(startPage)
     // font: the box keeps its centre and spans the window instead.
     centred("Label5", QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"), 0, 1656, 8565,
             375, fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(0, 0, 192));
-    centred("Label6", QStringLiteral("10 exercices de difficulté croissante"), 1042, 2622, 6480, 375,
+    centred("Label6", QStringLiteral("%1 exercices de difficulté croissante").arg(levels::count), 1042, 2622, 6480, 375,
             fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(128, 0, 128));
 
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -40,13 +41,13 @@ AboutBox::AboutBox(QWidget *startPage) : PageLockWindow(startPage)
     ok->setDefault(true);
     ok->setAutoDefault(true);
     ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &AboutBox::onOK);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::onOk);
 
     lockPage();
     windowstyle::centreOnScreen(this);
 }
 
-void AboutBox::onOK()
+void AboutBox::onOk()
 {
     close();
 }
@@ -55,7 +56,7 @@ void AboutBox::keyPressEvent(QKeyEvent *event)
 {
     // OK is the default button as well as the cancel button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        onOK();
+        onOk();
         return;
     }
     PageLockWindow::keyPressEvent(event);

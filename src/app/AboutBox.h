@@ -12,7 +12,7 @@ public:
     explicit AboutBox(QWidget *startPage);
 
 public slots:
-    void onOK();
+    void onOk();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

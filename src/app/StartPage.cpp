@@ -86,14 +86,14 @@ void StartPage::createControls()
     for (const LevelInfo &row : levels::all()) {
         auto *button = new QPushButton(QString::number(row.level), client);
         button->setObjectName(QStringLiteral("cmd%1").arg(row.level));
-        button->setGeometry(twips::rect(240, row.startButtonTop, 495, 495));
+        button->setGeometry(twips::rect(240, row.startPage.buttonTop, 495, 495));
         button->setFont(fonts::font(fonts::timesNewRoman, 18));
         button->setToolTip(QStringLiteral("Clique ici pour passer au niveau indiqué."));
         connect(button, &QPushButton::clicked, this, [this, level = row.level] { emit levelRequested(level); });
         m_levelButtons[std::size_t(row.level - 1)] = button;
 
-        QLabel *label = addLabel(client, QString::fromLatin1(row.startLabelName),
-                                 QString::fromUtf8(row.startLabelText), 960, row.startLabelTop, 0, 0,
+        QLabel *label = addLabel(client, QString::fromLatin1(row.startPage.labelName),
+                                 QString::fromUtf8(row.startPage.labelText), 960, row.startPage.labelTop, 0, 0,
                                  fonts::font(fonts::timesNewRoman, 17.25), colors::rgb(0, 0, 192), Qt::white);
         windowstyle::sizeToText(label);
     }

@@ -1,5 +1,6 @@
 #include "QtProgressChart.h"
 
+#include "core/LevelTable.h"
 #include "core/ProgressStatistics.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
@@ -59,13 +60,13 @@ QWidget *QtProgressChart::create(const ProgressStatistics &statistics, QWidget *
     axisX->setTickInterval(last <= 10 ? 1 : last <= 50 ? 5 : 10);
     axisX->setTitleText(QStringLiteral("Séries, de la plus ancienne à la plus récente"));
     auto *axisY = new QValueAxis;
-    // A little room above 100, so a perfect score and its label show whole.
-    axisY->setRange(0, 104);
+    // A little room above the best score, so it and its label show whole.
+    axisY->setRange(0, series::maxScore + 4);
     axisY->setTickType(QValueAxis::TicksDynamic);
     axisY->setTickAnchor(0);
     axisY->setTickInterval(10);
     axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setTitleText(QStringLiteral("Score sur 100"));
+    axisY->setTitleText(QStringLiteral("Score sur %1").arg(series::maxScore));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
 
@@ -76,9 +77,9 @@ QWidget *QtProgressChart::create(const ProgressStatistics &statistics, QWidget *
     };
     // The Bravo window greets 90 points or more.
     auto *bravo = new QLineSeries;
-    bravo->setName(QStringLiteral("Bravo : %1 points").arg(ProgressStatistics::bravoThreshold));
-    bravo->append(1, ProgressStatistics::bravoThreshold);
-    bravo->append(last, ProgressStatistics::bravoThreshold);
+    bravo->setName(QStringLiteral("Bravo : %1 points").arg(series::bravoScore));
+    bravo->append(1, series::bravoScore);
+    bravo->append(last, series::bravoScore);
     bravo->setPen(QPen(colors::rgb(255, 0, 0), 1.5, Qt::DashLine));
     attach(bravo);
     for (const ProgressStatistics::Level &level : statistics.levels()) {

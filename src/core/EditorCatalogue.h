@@ -3,10 +3,11 @@
 #include <QRect>
 #include <QString>
 
-#include <array>
+#include <vector>
 
-// The word-list editor pages as data: one page window reads a row. There are
-// 33 of them: 1, 3, 4, 3, 4, 1, 3, 5, 3 and 6 pages for levels 1 to 10.
+// The word-list editor pages as data: one page window reads a row. The rows
+// follow from the level table (a level's list, cut into pages of its editor
+// paging), with the few pages that were drawn differently.
 // Geometry is in twips, like every other table of the program.
 
 enum class EditorPageKind {
@@ -18,19 +19,18 @@ enum class EditorPageKind {
 
 struct EditorPageInfo
 {
-    const char *name;       // objectName of the window, "frmChange22"
+    QString name;       // objectName of the window, "frmChange22"
     int level;
-    int page;               // 1 .. pages
+    int page;           // 1 .. pages
     int pages;
-    int firstLine;          // f: line of the level's file shown in Mot(0), from 1
-    int boxes;              // n
+    int firstLine;      // line of the level's file shown in Mot(0), from 1
+    int boxes;
     EditorPageKind kind;
-    const char *next;       // the page "Suivants" opens; nullptr on a last or single page
-    const char *niveau;     // lblNiveau
-    const char *caption;    // window caption (runs of spaces included)
-    const char *label2;     // the content rule of the level
-    int gridLeft;           // left of box column 0
-    int gridTop;            // top of box row 0
+    QString levelLabel; // lblNiveau: "Niveau 2.2"
+    QString caption;    // window caption (runs of spaces included)
+    QString rule;       // the content rule of the level
+    int gridLeft;       // left of box column 0
+    int gridTop;        // top of box row 0
 
     bool endsChain() const { return kind == EditorPageKind::Single || kind == EditorPageKind::Last; }
     int lastLine() const { return firstLine + boxes - 1; }
@@ -38,21 +38,21 @@ struct EditorPageInfo
 
 namespace editorcatalogue {
 
-constexpr int pageCount = 33;
-
-const std::array<EditorPageInfo, pageCount> &all();
+// Every page, level by level.
+const std::vector<EditorPageInfo> &all();
+int pageCount();
 const EditorPageInfo *find(const QString &name);
 const EditorPageInfo &firstPage(int level);
 const EditorPageInfo *next(const EditorPageInfo &page); // nullptr at the end of a chain
 
-// Box j of the page: a grid filled column by column (one column on level 10).
+// Box j of the page: a grid filled column by column.
 QRect boxRect(const EditorPageInfo &page, int j);
-QRect niveauRect(int level);
-QString label1(EditorPageKind kind);
+QRect levelLabelRect(int level);
+QString instructionsLabel(EditorPageKind kind);
 
-inline QString name(const EditorPageInfo &p) { return QString::fromUtf8(p.name); }
-inline QString caption(const EditorPageInfo &p) { return QString::fromUtf8(p.caption); }
-inline QString label2(const EditorPageInfo &p) { return QString::fromUtf8(p.label2); }
-inline QString niveau(const EditorPageInfo &p) { return QString::fromUtf8(p.niveau); }
+inline QString name(const EditorPageInfo &p) { return p.name; }
+inline QString caption(const EditorPageInfo &p) { return p.caption; }
+inline QString rule(const EditorPageInfo &p) { return p.rule; }
+inline QString levelLabel(const EditorPageInfo &p) { return p.levelLabel; }
 
 } // namespace editorcatalogue

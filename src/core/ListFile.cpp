@@ -1,5 +1,6 @@
 #include "ListFile.h"
 
+#include "ProgramFiles.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
@@ -88,12 +89,12 @@ ListFile::ListFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
 ListFile ListFile::classes()
 {
-    return ListFile(filenames::classes());
+    return ListFile(programfiles::classes());
 }
 
 ListFile ListFile::pupils(const QString &className)
 {
-    return ListFile(filenames::pupilList(className));
+    return ListFile(programfiles::pupilList(className));
 }
 
 bool ListFile::exists() const

@@ -33,7 +33,6 @@ public:
     int seriesCount() const { return m_seriesCount; }
     bool isEmpty() const { return m_seriesCount == 0; }
 
-    static constexpr int bravoThreshold = 90;
     static QString levelTitle(int level);
 
 private:

@@ -1,11 +1,13 @@
 #include "ResultFile.h"
 
 #include "ResultLine.h"
+#include "LevelTable.h"
+#include "ProgramFiles.h"
 #include "platform/FileNames.h"
 
 #include <QRegularExpression>
 
-ResultFile::ResultFile(const QString &pupil) : m_fileName(filenames::resultFile(pupil)) {}
+ResultFile::ResultFile(const QString &pupil) : m_fileName(programfiles::resultFile(pupil)) {}
 
 bool ResultFile::hasSafeName() const
 {
@@ -26,7 +28,7 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
     }
     // A pupil called "CLASSES" or "Fichier4" (from a hand-edited list) would
     // otherwise write a result line into one of the program's lists.
-    if (filenames::isOwnFile(m_fileName)) {
+    if (programfiles::isOwnFile(m_fileName)) {
         if (error)
             *error = QStringLiteral("Le résultat n'a pas été enregistré : le fichier « %1 » est une liste de "
                                     "Scriboline, pas un fichier de résultats.")
@@ -62,7 +64,7 @@ bool ResultFile::remove(QString *error) const
 {
     // A hand-edited list or DEFAUT.txt may hold a name such as "Fichier4" or
     // "ELEVESCE2": its ".txt" is one of our lists, never a result file.
-    if (!hasSafeName() || filenames::isOwnFile(m_fileName))
+    if (!hasSafeName() || programfiles::isOwnFile(m_fileName))
         return true;
     return TextFile::remove(m_fileName, error);
 }
@@ -80,7 +82,7 @@ std::optional<ResultFile::Series> ResultFile::parseLine(const QString &line)
     series.level = match.captured(1).toInt();
     series.points = match.captured(2).toInt();
     series.date = QDate(match.captured(5).toInt(), match.captured(4).toInt(), match.captured(3).toInt());
-    if (series.level < 1 || series.level > 10 || series.points > 100 || !series.date.isValid())
+    if (series.level < 1 || series.level > levels::count || series.points > series::maxScore || !series.date.isValid())
         return std::nullopt;
     if (resultline::format(series.level, series.points, series.date) != line)
         return std::nullopt;

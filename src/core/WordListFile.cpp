@@ -1,6 +1,7 @@
 #include "WordListFile.h"
 
 #include "core/LevelTable.h"
+#include "ProgramFiles.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
@@ -22,7 +23,7 @@ int WordListFile::lineCount(int level)
 
 QString WordListFile::fileName(int level)
 {
-    return filenames::wordList(level);
+    return programfiles::wordList(level);
 }
 
 WordList WordListFile::read(int level)

@@ -41,9 +41,9 @@ BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
     windowstyle::setBackground(this, Qt::white);
 
     // Under the outlines: its white ground must not cut the innermost one.
-    m_label1 = windowstyle::addLabel(this, QStringLiteral("Label1"), QStringLiteral("Bravo !"), 1440, 1200, 4575,
+    m_label = windowstyle::addLabel(this, QStringLiteral("Label1"), QStringLiteral("Bravo !"), 1440, 1200, 4575,
                                      1605, fonts::font(fonts::timesNewRoman, 72), colors::rgb(255, 0, 0), Qt::white);
-    m_label1->setAlignment(Qt::AlignCenter);
+    m_label->setAlignment(Qt::AlignCenter);
 
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const Line &l = kLines[i];
@@ -51,16 +51,16 @@ BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
         m_lines[i] = new OutlineShape(this, QStringLiteral("Ligne(%1)").arg(i),
                                       twips::rect(l.left, l.top, l.width, l.height), l.border, colour);
     }
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setTimerType(Qt::PreciseTimer);
-    m_timer1->setInterval(200);
-    connect(m_timer1, &QTimer::timeout, this, &BravoWindow::onTimer1Tick);
+    m_animationTimer = new QTimer(this);
+    m_animationTimer->setObjectName(QStringLiteral("Timer1"));
+    m_animationTimer->setTimerType(Qt::PreciseTimer);
+    m_animationTimer->setInterval(200);
+    connect(m_animationTimer, &QTimer::timeout, this, &BravoWindow::onAnimationTick);
 
     // Creation, in order: animation from zero, label hidden, sound, lines hidden.
     m_animationTicks = 0;
-    m_timer1->start();
-    m_label1->hide();
+    m_animationTimer->start();
+    m_label->hide();
     if (soundsOn && sounds)
         sounds->play(Sound::Bravo);
     for (OutlineShape *line : m_lines)
@@ -69,11 +69,11 @@ BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
     windowstyle::centreOnScreen(this);
 }
 
-void BravoWindow::onTimer1Tick()
+void BravoWindow::onAnimationTick()
 {
     ++m_animationTicks;
     if (m_animationTicks < kLabelTick)
         m_lines[std::size_t(m_animationTicks - 1)]->show();
     else if (m_animationTicks == kLabelTick)
-        m_label1->show();
+        m_label->show();
 }

@@ -22,16 +22,16 @@ public:
     BravoWindow(bool soundsOn, SoundPlayer *sounds);
 
     int animationTicks() const { return m_animationTicks; }
-    QTimer *animationTimer() const { return m_timer1; }
+    QTimer *animationTimer() const { return m_animationTimer; }
     OutlineShape *line(int index) const { return m_lines[std::size_t(index)]; }
-    QLabel *label() const { return m_label1; }
+    QLabel *label() const { return m_label; }
 
 public slots:
-    void onTimer1Tick();
+    void onAnimationTick();
 
 private:
-    QTimer *m_timer1 = nullptr;
-    QLabel *m_label1 = nullptr;
+    QTimer *m_animationTimer = nullptr;
+    QLabel *m_label = nullptr;
     std::array<OutlineShape *, lineCount> m_lines{};
     int m_animationTicks = 0;
 };

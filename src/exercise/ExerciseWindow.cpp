@@ -49,17 +49,17 @@ ExerciseWindow::~ExerciseWindow() = default;
 
 void ExerciseWindow::connectControls()
 {
-    connect(m_c.cmdCommencer, &QPushButton::clicked, this, &ExerciseWindow::onCommencer);
-    connect(m_c.cmdRecommencer, &QPushButton::clicked, this, &ExerciseWindow::onRecommencer);
-    connect(m_c.cmdNE, &QPushButton::clicked, this, &ExerciseWindow::onNE);
-    connect(m_c.cmdFermer, &QPushButton::clicked, this, &ExerciseWindow::onFermer);
-    connect(m_c.timer1, &QTimer::timeout, this, &ExerciseWindow::onTimer1Tick);
-    connect(m_c.timer2, &QTimer::timeout, this, &ExerciseWindow::onTimer2Tick);
-    connect(m_c.timer3, &QTimer::timeout, this, &ExerciseWindow::onTimer3Tick);
-    connect(m_c.timer4, &QTimer::timeout, this, &ExerciseWindow::onTimer4Tick);
-    m_c.txtMotFin->installEventFilter(this);
-    if (m_c.lblExplications)
-        m_c.lblExplications->installEventFilter(this);
+    connect(m_c.startButton, &QPushButton::clicked, this, &ExerciseWindow::onStart);
+    connect(m_c.restartButton, &QPushButton::clicked, this, &ExerciseWindow::onRestart);
+    connect(m_c.anotherPupilButton, &QPushButton::clicked, this, &ExerciseWindow::onAnotherPupil);
+    connect(m_c.closeButton, &QPushButton::clicked, this, &ExerciseWindow::onClose);
+    connect(m_c.bravoTimer, &QTimer::timeout, this, &ExerciseWindow::onBravoTimerTick);
+    connect(m_c.displayTimer, &QTimer::timeout, this, &ExerciseWindow::onDisplayTimerTick);
+    connect(m_c.feedbackTimer, &QTimer::timeout, this, &ExerciseWindow::onFeedbackTimerTick);
+    connect(m_c.finTimer, &QTimer::timeout, this, &ExerciseWindow::onFinTimerTick);
+    m_c.answerBox->installEventFilter(this);
+    if (m_c.instructionsLabel)
+        m_c.instructionsLabel->installEventFilter(this);
 }
 
 // Creation, in its order: seed, greeting counts, timers, hidden controls,
@@ -68,44 +68,44 @@ void ExerciseWindow::create()
 {
     m_random = m_services.random->create();
     m_series.resetGreetings();
-    for (QTimer *timer : {m_c.timer1, m_c.timer2, m_c.timer3, m_c.timer4})
+    for (QTimer *timer : {m_c.bravoTimer, m_c.displayTimer, m_c.feedbackTimer, m_c.finTimer})
         timer->stop();
-    for (QWidget *control : std::initializer_list<QWidget *>{m_c.progressBar1, m_c.lblNbEssais, m_c.cmdFermer,
-                                                             m_c.shape1, m_c.shape2, m_c.cmdNE})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_c.progressBar, m_c.trialNumberLabel, m_c.closeButton,
+                                                             m_c.itemFrame, m_c.verdictFrame, m_c.anotherPupilButton})
         control->hide();
     copyNamesFromSession();
-    for (QWidget *control : std::initializer_list<QWidget *>{m_c.lblMotDép, m_c.lblEssais, m_c.lblScore,
-                                                             m_c.lblNbPoints, m_c.txtMotFin})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_c.itemLabel, m_c.trialsCaption, m_c.scoreCaption,
+                                                             m_c.pointsLabel, m_c.answerBox})
         control->hide();
     m_draw.loadWordList(m_level);
-    m_c.cmdCommencer->show();
-    m_c.cmdRecommencer->hide();
-    if (m_c.lblExplications)
-        m_c.lblExplications->show();
+    m_c.startButton->show();
+    m_c.restartButton->hide();
+    if (m_c.instructionsLabel)
+        m_c.instructionsLabel->show();
 }
 
 void ExerciseWindow::copyNamesFromSession()
 {
-    m_c.lblClasse->setText(m_session.currentClass());
-    m_c.lblNomElève->setText(m_session.currentPupil());
+    m_c.classLabel->setText(m_session.currentClass());
+    m_c.pupilNameLabel->setText(m_session.currentPupil());
 }
 
 QString ExerciseWindow::pupilName() const
 {
-    return m_c.lblNomElève->text();
+    return m_c.pupilNameLabel->text();
 }
 
 void ExerciseWindow::setPupilName(const QString &name)
 {
-    m_c.lblNomElève->setText(name);
+    m_c.pupilNameLabel->setText(name);
 }
 
 QString ExerciseWindow::className() const
 {
-    return m_c.lblClasse->text();
+    return m_c.classLabel->text();
 }
 
-void ExerciseWindow::onExplications()
+void ExerciseWindow::onInstructions()
 {
     if (!m_session.soundsOn())
         return;
@@ -113,56 +113,56 @@ void ExerciseWindow::onExplications()
                                                                         : Sound::WordNarration);
 }
 
-void ExerciseWindow::onCommencer()
+void ExerciseWindow::onStart()
 {
-    m_c.cmdCommencer->hide();
-    if (m_c.lblExplications)
-        m_c.lblExplications->hide();
-    m_c.lblNbEssais->show();
-    m_c.progressBar1->show();
-    m_c.progressBar1->setValue(0);
+    m_c.startButton->hide();
+    if (m_c.instructionsLabel)
+        m_c.instructionsLabel->hide();
+    m_c.trialNumberLabel->show();
+    m_c.progressBar->show();
+    m_c.progressBar->setValue(0);
     m_series.startSeries();
     m_draw.startSeries();
-    m_c.lblNbEssais->setText(QStringLiteral("1"));
-    m_c.cmdFermer->show();
-    m_c.cmdFermer->setEnabled(false);
-    m_c.shape1->show();
-    m_c.shape2->hide();
-    m_c.cmdNE->hide();
+    m_c.trialNumberLabel->setText(QStringLiteral("1"));
+    m_c.closeButton->show();
+    m_c.closeButton->setEnabled(false);
+    m_c.itemFrame->show();
+    m_c.verdictFrame->hide();
+    m_c.anotherPupilButton->hide();
     copyNamesFromSession();
     for (QWidget *control :
-         std::initializer_list<QWidget *>{m_c.lblMotDép, m_c.lblEssais, m_c.lblScore, m_c.lblNbPoints})
+         std::initializer_list<QWidget *>{m_c.itemLabel, m_c.trialsCaption, m_c.scoreCaption, m_c.pointsLabel})
         control->show();
     drawItem();
     m_series.startItem();
-    m_c.timer2->start();
+    m_c.displayTimer->start();
 }
 
 void ExerciseWindow::drawItem()
 {
-    m_c.lblMotDép->setText(m_draw.drawItem(*m_random));
+    m_c.itemLabel->setText(m_draw.drawItem(*m_random));
 }
 
-void ExerciseWindow::onTimer2Tick()
+void ExerciseWindow::onDisplayTimerTick()
 {
     if (m_series.displayTick()) {
-        m_c.lblMotDép->setText(m_draw.currentItem());
-        m_c.txtMotFin->hide();
+        m_c.itemLabel->setText(m_draw.currentItem());
+        m_c.answerBox->hide();
         return;
     }
-    m_c.lblMotDép->setText(QString());
-    m_c.lblMotDép->hide();
-    m_c.shape1->hide();
+    m_c.itemLabel->setText(QString());
+    m_c.itemLabel->hide();
+    m_c.itemFrame->hide();
     showAnswerBox();
 }
 
 void ExerciseWindow::showAnswerBox()
 {
-    if (!m_c.txtMotFin->isHidden())
+    if (!m_c.answerBox->isHidden())
         return;
-    m_c.txtMotFin->show();
+    m_c.answerBox->show();
     // The pupil types at once, without reaching for the mouse.
-    m_c.txtMotFin->setFocus(Qt::OtherFocusReason);
+    m_c.answerBox->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::changeEvent(QEvent *event)
@@ -170,22 +170,22 @@ void ExerciseWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // An answer box that appeared while the pupil dialog had this window
     // disabled could not take the focus; it takes it when the window is back.
-    if (event->type() == QEvent::EnabledChange && isEnabled() && !m_c.txtMotFin->isHidden()
-        && !m_c.txtMotFin->testAttribute(Qt::WA_Disabled))
-        m_c.txtMotFin->setFocus(Qt::OtherFocusReason);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !m_c.answerBox->isHidden()
+        && !m_c.answerBox->testAttribute(Qt::WA_Disabled))
+        m_c.answerBox->setFocus(Qt::OtherFocusReason);
 }
 
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_c.txtMotFin && event->type() == QEvent::KeyPress) {
+    if (watched == m_c.answerBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             onAnswerEnter();
             return true;
         }
     }
-    if (watched == m_c.lblExplications && event->type() == QEvent::MouseButtonRelease) {
-        onExplications();
+    if (watched == m_c.instructionsLabel && event->type() == QEvent::MouseButtonRelease) {
+        onInstructions();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -199,70 +199,70 @@ void ExerciseWindow::onAnswerEnter()
 
 void ExerciseWindow::checkAnswer()
 {
-    const SeriesState::Verdict verdict = m_series.judge(m_c.txtMotFin->text(), m_draw.currentItem());
+    const SeriesState::Verdict verdict = m_series.judge(m_c.answerBox->text(), m_draw.currentItem());
     if (verdict.correct) {
         if (m_session.soundsOn())
             m_services.sounds->play(Sound::Success);
-        m_c.progressBar1->setValue(m_series.points());
-        m_c.lblNbPoints->setText(QString::number(m_series.points()));
-        m_c.shape2->show();
-        m_c.shape2->setBorderColor(kGreen);
-        m_c.txtMotFin->setEnabled(false);
+        m_c.progressBar->setValue(m_series.points());
+        m_c.pointsLabel->setText(QString::number(m_series.points()));
+        m_c.verdictFrame->show();
+        m_c.verdictFrame->setBorderColor(kGreen);
+        m_c.answerBox->setEnabled(false);
     } else {
-        m_c.shape2->show();
-        m_c.shape2->setBorderColor(kRed);
-        m_c.txtMotFin->setEnabled(false);
-        m_c.timer2->stop();
+        m_c.verdictFrame->show();
+        m_c.verdictFrame->setBorderColor(kRed);
+        m_c.answerBox->setEnabled(false);
+        m_c.displayTimer->stop();
     }
-    m_c.timer3->start();
+    m_c.feedbackTimer->start();
 }
 
-void ExerciseWindow::onTimer3Tick()
+void ExerciseWindow::onFeedbackTimerTick()
 {
     if (!m_series.feedbackTick()) {
-        m_c.shape2->show();
+        m_c.verdictFrame->show();
         return;
     }
-    m_c.txtMotFin->clear();
-    m_c.txtMotFin->hide();
-    m_c.shape2->hide();
+    m_c.answerBox->clear();
+    m_c.answerBox->hide();
+    m_c.verdictFrame->hide();
     nextTrial();
 }
 
 void ExerciseWindow::nextTrial()
 {
-    m_c.timer3->stop();
-    m_c.txtMotFin->setEnabled(true);
+    m_c.feedbackTimer->stop();
+    m_c.answerBox->setEnabled(true);
     const bool over = m_series.nextTrial();
     m_draw.endTrial();
     if (over) {
         endSeries();
         return;
     }
-    m_c.lblNbEssais->setText(QString::number(m_series.trialNumber()));
-    for (QWidget *control : std::initializer_list<QWidget *>{m_c.lblMotDép, m_c.shape1, m_c.lblEssais,
-                                                             m_c.lblScore, m_c.lblNbPoints})
+    m_c.trialNumberLabel->setText(QString::number(m_series.trialNumber()));
+    for (QWidget *control : std::initializer_list<QWidget *>{m_c.itemLabel, m_c.itemFrame, m_c.trialsCaption,
+                                                             m_c.scoreCaption, m_c.pointsLabel})
         control->show();
     drawItem();
     m_series.startItem();
     // Restarting also restarts the period of a timer still running after a
     // correct answer, so every item stays on screen for the full time.
-    m_c.timer2->start();
+    m_c.displayTimer->start();
 }
 
 void ExerciseWindow::endSeries()
 {
-    m_c.cmdFermer->setEnabled(true);
-    m_c.timer2->stop();
-    m_c.lblMotDép->hide();
-    m_c.shape1->hide();
-    m_c.shape2->hide();
+    m_c.closeButton->setEnabled(true);
+    m_c.displayTimer->stop();
+    m_c.itemLabel->hide();
+    m_c.itemFrame->hide();
+    m_c.verdictFrame->hide();
     saveResult();
-    m_c.cmdNE->show();
+    m_c.anotherPupilButton->show();
     if (SeriesState::earnsBravo(m_series.points()))
-        m_c.timer1->start();
+        m_c.bravoTimer->start();
     else
-        m_c.timer4->start();
+        m_c.finTimer->start();
 }
 
 void ExerciseWindow::saveResult()
@@ -278,7 +278,7 @@ void ExerciseWindow::saveResult()
     m_session.applyMenuEvent(MenuEvent::ResultWritten);
 }
 
-void ExerciseWindow::onTimer1Tick()
+void ExerciseWindow::onBravoTimerTick()
 {
     if (m_series.bravoTick())
         m_greetings.showBravo(this);
@@ -286,7 +286,7 @@ void ExerciseWindow::onTimer1Tick()
         m_greetings.closeBravo();
 }
 
-void ExerciseWindow::onTimer4Tick()
+void ExerciseWindow::onFinTimerTick()
 {
     if (m_series.finTick())
         m_greetings.showFin(this);
@@ -294,44 +294,44 @@ void ExerciseWindow::onTimer4Tick()
         m_greetings.closeFin();
 }
 
-void ExerciseWindow::onNE()
+void ExerciseWindow::onAnotherPupil()
 {
-    m_c.cmdNE->hide();
+    m_c.anotherPupilButton->hide();
     m_series.clearTrialNumber();
-    m_c.lblNbEssais->clear();
-    m_c.lblNbPoints->clear();
-    m_c.lblNomElève->clear();
-    m_c.progressBar1->setValue(0);
+    m_c.trialNumberLabel->clear();
+    m_c.pointsLabel->clear();
+    m_c.pupilNameLabel->clear();
+    m_c.progressBar->setValue(0);
     emit anotherPupilRequested();
-    m_c.cmdRecommencer->show();
+    m_c.restartButton->show();
 }
 
-void ExerciseWindow::onRecommencer()
+void ExerciseWindow::onRestart()
 {
-    m_c.cmdRecommencer->hide();
-    m_c.progressBar1->setValue(0);
+    m_c.restartButton->hide();
+    m_c.progressBar->setValue(0);
     m_series.startSeries();
-    m_c.lblNbPoints->setText(QStringLiteral("0"));
-    m_c.lblNbEssais->setText(QStringLiteral("1"));
+    m_c.pointsLabel->setText(QStringLiteral("0"));
+    m_c.trialNumberLabel->setText(QStringLiteral("1"));
     // No frame around the first item of a restarted series.
-    m_c.lblMotDép->show();
+    m_c.itemLabel->show();
     m_draw.startSeries();
     drawItem();
     m_series.resetGreetings();
-    m_c.timer1->stop();
-    m_c.timer4->stop();
+    m_c.bravoTimer->stop();
+    m_c.finTimer->stop();
     m_series.startItem();
-    m_c.timer2->start();
+    m_c.displayTimer->start();
 }
 
-void ExerciseWindow::onFermer()
+void ExerciseWindow::onClose()
 {
     close();
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
-    for (QTimer *timer : {m_c.timer1, m_c.timer2, m_c.timer3, m_c.timer4})
+    for (QTimer *timer : {m_c.bravoTimer, m_c.displayTimer, m_c.feedbackTimer, m_c.finTimer})
         timer->stop();
     // A greeting has no close box: it would otherwise stay on the screen.
     m_greetings.closeShownBy(this);

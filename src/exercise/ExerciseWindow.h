@@ -50,11 +50,11 @@ public:
     int finTicks() const { return m_series.finTicks(); }
 
 public slots:
-    void onCommencer();
-    void onRecommencer();
-    void onNE();
-    void onFermer();
-    void onExplications();
+    void onStart();
+    void onRestart();
+    void onAnotherPupil();
+    void onClose();
+    void onInstructions();
     // Enter in the answer box: only the first of a trial is judged.
     void onAnswerEnter();
     void checkAnswer();
@@ -62,10 +62,10 @@ public slots:
     void endSeries();
     void saveResult();
 
-    void onTimer1Tick(); // Bravo display
-    void onTimer2Tick(); // display timer
-    void onTimer3Tick(); // feedback
-    void onTimer4Tick(); // Fin display
+    void onBravoTimerTick(); // Bravo display
+    void onDisplayTimerTick(); // display timer
+    void onFeedbackTimerTick(); // feedback
+    void onFinTimerTick(); // Fin display
 
 signals:
     // "Autre élève": the pupil dialog must open for this window.

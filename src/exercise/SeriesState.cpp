@@ -2,7 +2,10 @@
 
 #include "core/LevelTable.h"
 
-SeriesState::SeriesState(const LevelInfo &level) : m_showLimit(level.showLimit), m_fastLimit(level.fastLimit) {}
+SeriesState::SeriesState(const LevelInfo &level)
+    : m_showLimit(level.timing.showLimit), m_fastLimit(level.timing.fastLimit)
+{
+}
 
 void SeriesState::startSeries()
 {
@@ -33,7 +36,7 @@ int SeriesState::pointsFor(bool correct, int displayTicks, int fastLimit)
 {
     if (!correct)
         return 0;
-    return displayTicks < fastLimit ? 10 : 5;
+    return displayTicks < fastLimit ? series::fastPoints : series::slowPoints;
 }
 
 SeriesState::Verdict SeriesState::judge(const QString &answer, const QString &item)
@@ -55,7 +58,7 @@ bool SeriesState::nextTrial()
 {
     m_enterCount = 0;
     ++m_trialNumber;
-    return m_trialNumber == trialsPerSeries + 1;
+    return m_trialNumber == series::trials + 1;
 }
 
 bool SeriesState::bravoTick()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/LevelTable.h"
 
-struct LevelInfo;
+#include <QString>
 
 // The counters of one exercise window's series and the rules that move them:
 // how long the item stays, when an Enter counts, what an answer earns, when
@@ -11,7 +11,6 @@ struct LevelInfo;
 class SeriesState
 {
 public:
-    static constexpr int trialsPerSeries = 10;
     static constexpr int verdictTicks = 3;  // the green or red frame stays 3 s
     static constexpr int bravoShownBelow = 4; // frmBravo from 1 s to 4 s
     static constexpr int finShownUpTo = 2;    // frmFin from 1 s to 3 s
@@ -31,7 +30,7 @@ public:
     struct Verdict
     {
         bool correct;
-        int added; // 10, 5 or 0
+        int added; // fastPoints, slowPoints or 0
     };
     // Exact comparison: case, accents and blanks all count.
     Verdict judge(const QString &answer, const QString &item);
@@ -46,9 +45,9 @@ public:
     void resetGreetings();
 
     static bool isCorrect(const QString &answer, const QString &item) { return answer == item; }
-    // 10 points while displayTicks < fastLimit, 5 after, 0 for a wrong answer.
+    // fastPoints while displayTicks < fastLimit, slowPoints after, 0 for a wrong answer.
     static int pointsFor(bool correct, int displayTicks, int fastLimit);
-    static bool earnsBravo(int points) { return points > 89; }
+    static bool earnsBravo(int points) { return points >= series::bravoScore; }
 
     int showLimit() const { return m_showLimit; }
     int fastLimit() const { return m_fastLimit; }

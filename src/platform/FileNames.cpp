@@ -4,21 +4,6 @@
 
 namespace filenames {
 
-QString wordList(int level)
-{
-    return QStringLiteral("Fichier%1.txt").arg(level);
-}
-
-QString pupilList(const QString &className)
-{
-    return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
-}
-
-QString resultFile(const QString &pupil)
-{
-    return pupil + QStringLiteral(".txt");
-}
-
 bool isSafe(const QString &fileName)
 {
     if (fileName.isEmpty() || fileName.contains(QStringLiteral("..")))
@@ -45,13 +30,6 @@ QString unsafeMessage(const QString &fileName)
     return QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir aucun des signes "
                           "/ \\ < > : \" | ? * ni deux points de suite, et ne doit pas être un nom réservé "
                           "(CON, PRN, AUX, NUL, COM1, LPT1...).");
-}
-
-bool isOwnFile(const QString &fileName)
-{
-    static const QRegularExpression own(
-        QStringLiteral("^(CLASSES|DEFAUT|Fichier([1-9]|10)|ELEVES.*)\\.txt$"));
-    return own.match(fileName).hasMatch();
 }
 
 } // namespace filenames

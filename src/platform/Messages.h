@@ -7,4 +7,8 @@
 // to the window tables that lay the controls out.
 namespace messages {
 
+// "deux", "trois"... for the numbers a message may spell out (0 to 20);
+// other numbers in digits.
+QString numberInWords(int n);
+
 } // namespace messages

@@ -34,12 +34,12 @@ void ClassResultsWindow::setupControls()
     windowstyle::addLabel(this, QStringLiteral("lblNiveau"), QStringLiteral("Tapez le niveau (Ex : 4) :"), 2580, 450,
                           2775, 375, bold12, Qt::black, colors::rgb(255, 255, 192));
 
-    m_txtNiveau = new QLineEdit(this);
-    m_txtNiveau->setObjectName(QStringLiteral("txtNiveau"));
-    m_txtNiveau->setGeometry(twips::rect(5580, 360, 600, 585));
-    m_txtNiveau->setFont(fonts::font(fonts::timesNewRoman, 20.25, true));
-    m_txtNiveau->setAlignment(Qt::AlignCenter);
-    windowstyle::setForeground(m_txtNiveau, colors::rgb(255, 0, 0));
+    m_levelBox = new QLineEdit(this);
+    m_levelBox->setObjectName(QStringLiteral("txtNiveau"));
+    m_levelBox->setGeometry(twips::rect(5580, 360, 600, 585));
+    m_levelBox->setFont(fonts::font(fonts::timesNewRoman, 20.25, true));
+    m_levelBox->setAlignment(Qt::AlignCenter);
+    windowstyle::setForeground(m_levelBox, colors::rgb(255, 0, 0));
 
     const QColor blue = colors::rgb(0, 0, 255);
     auto addHeading = [&](const char *name, const QString &text, int left) {
@@ -50,11 +50,11 @@ void ClassResultsWindow::setupControls()
     addHeading("lblScore", QStringLiteral("Score"), 3180);
     addHeading("lblDate", QStringLiteral("Date"), 5220);
 
-    m_lstResultEleves = new QListWidget(this);
-    m_lstResultEleves->setObjectName(QStringLiteral("lstRésultElèves"));
-    m_lstResultEleves->setGeometry(twips::rect(1740, 1920, 5280, 3120));
-    m_lstResultEleves->setFont(fonts::font(fonts::courierNew, 11.25));
-    m_lstResultEleves->setSortingEnabled(false);
+    m_resultList = new QListWidget(this);
+    m_resultList->setObjectName(QStringLiteral("lstRésultElèves"));
+    m_resultList->setGeometry(twips::rect(1740, 1920, 5280, 3120));
+    m_resultList->setFont(fonts::font(fonts::courierNew, 11.25));
+    m_resultList->setSortingEnabled(false);
 
     auto addButton = [this](const char *name, const QString &text, int left, const QString &tip) {
         auto *button = new QPushButton(text, this);
@@ -66,22 +66,22 @@ void ClassResultsWindow::setupControls()
         button->setAutoDefault(true);
         return button;
     };
-    m_cmdAfficher = addButton("cmdAfficher", QStringLiteral("&Afficher"), 1740,
+    m_showButton = addButton("cmdAfficher", QStringLiteral("&Afficher"), 1740,
                               QStringLiteral("Cliquez ici pour afficher les résultats des élèves."));
-    m_cmdEffacer = addButton("cmdEffacer", QStringLiteral("&Effacer"), 3712,
+    m_clearButton = addButton("cmdEffacer", QStringLiteral("&Effacer"), 3712,
                              QStringLiteral("Cliquez ici pour effacer la liste des résultats."));
-    m_cmdFermer = addButton("cmdFermer", QStringLiteral("&Fermer"), 5685,
+    m_closeButton = addButton("cmdFermer", QStringLiteral("&Fermer"), 5685,
                             QStringLiteral("Cliquez ici pour quitter les résultats de tous les élèves."));
-    m_cmdAfficher->setDefault(true);
-    connect(m_cmdAfficher, &QPushButton::clicked, this, &ClassResultsWindow::onAfficher);
-    connect(m_cmdEffacer, &QPushButton::clicked, this, &ClassResultsWindow::onEffacer);
-    connect(m_cmdFermer, &QPushButton::clicked, this, &ClassResultsWindow::onFermer);
+    m_showButton->setDefault(true);
+    connect(m_showButton, &QPushButton::clicked, this, &ClassResultsWindow::onShow);
+    connect(m_clearButton, &QPushButton::clicked, this, &ClassResultsWindow::onClear);
+    connect(m_closeButton, &QPushButton::clicked, this, &ClassResultsWindow::onClose);
 
-    setTabOrder(m_txtNiveau, m_cmdFermer);
-    setTabOrder(m_cmdFermer, m_cmdAfficher);
-    setTabOrder(m_cmdAfficher, m_cmdEffacer);
-    setTabOrder(m_cmdEffacer, m_lstResultEleves);
-    m_txtNiveau->setFocus();
+    setTabOrder(m_levelBox, m_closeButton);
+    setTabOrder(m_closeButton, m_showButton);
+    setTabOrder(m_showButton, m_clearButton);
+    setTabOrder(m_clearButton, m_resultList);
+    m_levelBox->setFocus();
 }
 
 void ClassResultsWindow::load()
@@ -90,24 +90,24 @@ void ClassResultsWindow::load()
     lockPage();
 }
 
-void ClassResultsWindow::onAfficher()
+void ClassResultsWindow::onShow()
 {
     // The class is read at each press; the level text is taken as typed.
     const QString className = m_session.currentClass();
-    const ClassListing::Listing listing = ClassListing::entries(className, m_txtNiveau->text());
+    const ClassListing::Listing listing = ClassListing::entries(className, m_levelBox->text());
     if (!listing.error.isEmpty()) {
         m_services.boxes->error(this, listing.error);
         return;
     }
-    m_lstResultEleves->addItems(listing.entries);
+    m_resultList->addItems(listing.entries);
 }
 
-void ClassResultsWindow::onEffacer()
+void ClassResultsWindow::onClear()
 {
-    m_lstResultEleves->clear();
+    m_resultList->clear();
 }
 
-void ClassResultsWindow::onFermer()
+void ClassResultsWindow::onClose()
 {
     close();
 }
@@ -117,7 +117,7 @@ void ClassResultsWindow::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        onAfficher();
+        onShow();
         return;
     default:
         PageLockWindow::keyPressEvent(event);

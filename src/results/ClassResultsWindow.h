@@ -20,9 +20,9 @@ public:
     ClassResultsWindow(Session &session, QWidget *startPage, const Services &services);
 
 public slots:
-    void onAfficher();
-    void onEffacer();
-    void onFermer();
+    void onShow();
+    void onClear();
+    void onClose();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -33,9 +33,9 @@ private:
 
     Session &m_session;
     Services m_services;
-    QLineEdit *m_txtNiveau = nullptr;
-    QListWidget *m_lstResultEleves = nullptr;
-    QPushButton *m_cmdAfficher = nullptr;
-    QPushButton *m_cmdEffacer = nullptr;
-    QPushButton *m_cmdFermer = nullptr;
+    QLineEdit *m_levelBox = nullptr;
+    QListWidget *m_resultList = nullptr;
+    QPushButton *m_showButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LevelTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,7 +19,7 @@ double readNumber(const QString &text);
 inline bool isAccepted(const QString &text)
 {
     const double value = readNumber(text);
-    return value >= 1 && value <= 10;
+    return value >= 1 && value <= levels::count;
 }
 
 // The print title of a level text: "1" .. "10" exactly, nothing else.

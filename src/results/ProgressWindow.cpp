@@ -47,44 +47,44 @@ ProgressWindow::ProgressWindow(Session &session, QWidget *startPage, const Servi
 
 void ProgressWindow::setupControls()
 {
-    m_lblPasDeResultat = windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"),
+    m_noResultLabel = windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"),
                                                QStringLiteral("Pas encore de résultat."), kChartArea.left,
                                                kChartArea.top, kChartArea.width, kChartArea.height,
                                                fonts::font(fonts::timesNewRoman, 18, true), colors::rgb(0, 0, 255));
-    m_lblPasDeResultat->setAlignment(Qt::AlignCenter);
-    m_lblPasDeResultat->hide();
+    m_noResultLabel->setAlignment(Qt::AlignCenter);
+    m_noResultLabel->hide();
 
-    m_tblNiveaux = new QTableWidget(0, 6, this);
-    m_tblNiveaux->setObjectName(QStringLiteral("tblNiveaux"));
-    m_tblNiveaux->setGeometry(twips::rect(8850, 180, 4770, 3900));
-    m_tblNiveaux->setFont(fonts::font(fonts::timesNewRoman, 9));
-    m_tblNiveaux->setHorizontalHeaderLabels({QStringLiteral("Niveau"), QStringLiteral("Séries"),
+    m_levelTable = new QTableWidget(0, 6, this);
+    m_levelTable->setObjectName(QStringLiteral("tblNiveaux"));
+    m_levelTable->setGeometry(twips::rect(8850, 180, 4770, 3900));
+    m_levelTable->setFont(fonts::font(fonts::timesNewRoman, 9));
+    m_levelTable->setHorizontalHeaderLabels({QStringLiteral("Niveau"), QStringLiteral("Séries"),
                                              QStringLiteral("Meilleur"), QStringLiteral("Dernier"),
                                              QStringLiteral("Moy. 5"), QStringLiteral("Date")});
-    m_tblNiveaux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tblNiveaux->verticalHeader()->setDefaultSectionSize(22);
-    m_tblNiveaux->horizontalHeaderItem(4)->setToolTip(QStringLiteral("Moyenne des cinq dernières séries"));
-    m_tblNiveaux->horizontalHeaderItem(5)->setToolTip(QStringLiteral("Date de la dernière série"));
-    m_tblNiveaux->horizontalHeader()->setFont(fonts::font(fonts::timesNewRoman, 9, true));
-    m_tblNiveaux->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tblNiveaux->horizontalHeader()->setStretchLastSection(true);
-    m_tblNiveaux->verticalHeader()->hide();
-    m_tblNiveaux->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tblNiveaux->setSelectionMode(QAbstractItemView::NoSelection);
-    m_tblNiveaux->setFocusPolicy(Qt::NoFocus);
+    m_levelTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_levelTable->verticalHeader()->setDefaultSectionSize(22);
+    m_levelTable->horizontalHeaderItem(4)->setToolTip(QStringLiteral("Moyenne des cinq dernières séries"));
+    m_levelTable->horizontalHeaderItem(5)->setToolTip(QStringLiteral("Date de la dernière série"));
+    m_levelTable->horizontalHeader()->setFont(fonts::font(fonts::timesNewRoman, 9, true));
+    m_levelTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_levelTable->horizontalHeader()->setStretchLastSection(true);
+    m_levelTable->verticalHeader()->hide();
+    m_levelTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_levelTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_levelTable->setFocusPolicy(Qt::NoFocus);
 
-    m_lblLignesIgnorees = windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 8850, 4200,
+    m_skippedLinesLabel = windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 8850, 4200,
                                                 4770, 600, fonts::font(fonts::timesNewRoman, 9, false, true),
                                                 colors::rgb(64, 64, 64));
-    m_lblLignesIgnorees->setWordWrap(true);
+    m_skippedLinesLabel->setWordWrap(true);
 
-    m_cmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    m_cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
-    m_cmdFermer->setGeometry(twips::rect(10523, 6465, 1455, 495));
-    m_cmdFermer->setFont(fonts::font(fonts::timesNewRoman, 15.75));
-    m_cmdFermer->setAutoDefault(true);
-    connect(m_cmdFermer, &QPushButton::clicked, this, &ProgressWindow::onFermer);
-    m_cmdFermer->setFocus();
+    m_closeButton = new QPushButton(QStringLiteral("&Fermer"), this);
+    m_closeButton->setObjectName(QStringLiteral("cmdFermer"));
+    m_closeButton->setGeometry(twips::rect(10523, 6465, 1455, 495));
+    m_closeButton->setFont(fonts::font(fonts::timesNewRoman, 15.75));
+    m_closeButton->setAutoDefault(true);
+    connect(m_closeButton, &QPushButton::clicked, this, &ProgressWindow::onClose);
+    m_closeButton->setFocus();
 }
 
 void ProgressWindow::load()
@@ -100,11 +100,11 @@ void ProgressWindow::load()
     const ProgressStatistics statistics(read.series);
     fillTable(statistics);
     if (statistics.isEmpty())
-        m_lblPasDeResultat->show();
+        m_noResultLabel->show();
     else
         showChart(statistics);
     if (read.skippedLines > 0) {
-        m_lblLignesIgnorees->setText(read.skippedLines == 1
+        m_skippedLinesLabel->setText(read.skippedLines == 1
                                          ? QStringLiteral("1 ligne du fichier des résultats n'a pas pu être lue.")
                                          : QStringLiteral("%1 lignes du fichier des résultats n'ont pas pu être lues.")
                                                .arg(read.skippedLines));
@@ -123,22 +123,22 @@ void ProgressWindow::showChart(const ProgressStatistics &statistics)
 void ProgressWindow::fillTable(const ProgressStatistics &statistics)
 {
     const QLocale french(QLocale::French, QLocale::France);
-    m_tblNiveaux->setRowCount(int(statistics.levels().size()));
+    m_levelTable->setRowCount(int(statistics.levels().size()));
     int row = 0;
     for (const ProgressStatistics::Level &level : statistics.levels()) {
         QTableWidgetItem *first = cell(QString::number(level.level));
         first->setToolTip(level.title);
-        m_tblNiveaux->setItem(row, 0, first);
-        m_tblNiveaux->setItem(row, 1, cell(QString::number(level.seriesCount())));
-        m_tblNiveaux->setItem(row, 2, cell(QString::number(level.best)));
-        m_tblNiveaux->setItem(row, 3, cell(QString::number(level.last)));
-        m_tblNiveaux->setItem(row, 4, cell(french.toString(level.lastFiveAverage, 'f', 1)));
-        m_tblNiveaux->setItem(row, 5, cell(level.lastDate.toString(QStringLiteral("dd/MM/yyyy"))));
+        m_levelTable->setItem(row, 0, first);
+        m_levelTable->setItem(row, 1, cell(QString::number(level.seriesCount())));
+        m_levelTable->setItem(row, 2, cell(QString::number(level.best)));
+        m_levelTable->setItem(row, 3, cell(QString::number(level.last)));
+        m_levelTable->setItem(row, 4, cell(french.toString(level.lastFiveAverage, 'f', 1)));
+        m_levelTable->setItem(row, 5, cell(level.lastDate.toString(QStringLiteral("dd/MM/yyyy"))));
         ++row;
     }
 }
 
-void ProgressWindow::onFermer()
+void ProgressWindow::onClose()
 {
     close();
 }

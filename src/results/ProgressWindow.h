@@ -22,7 +22,7 @@ public:
     ProgressWindow(Session &session, QWidget *startPage, const Services &services);
 
 public slots:
-    void onFermer();
+    void onClose();
 
 private:
     void setupControls();
@@ -32,8 +32,8 @@ private:
 
     Session &m_session;
     Services m_services;
-    QLabel *m_lblPasDeResultat = nullptr;
-    QLabel *m_lblLignesIgnorees = nullptr;
-    QTableWidget *m_tblNiveaux = nullptr;
-    QPushButton *m_cmdFermer = nullptr;
+    QLabel *m_noResultLabel = nullptr;
+    QLabel *m_skippedLinesLabel = nullptr;
+    QTableWidget *m_levelTable = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

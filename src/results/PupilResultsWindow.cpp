@@ -1,5 +1,6 @@
 #include "PupilResultsWindow.h"
 
+#include "core/LevelTable.h"
 #include "core/ResultFile.h"
 #include "core/Session.h"
 #include "widgets/Colors.h"
@@ -37,26 +38,26 @@ void PupilResultsWindow::setupControls()
         label->setWordWrap(true);
     };
     addHeading("lblNiveau", QStringLiteral("Niveau "), 840, 600, 855, 375);
-    addHeading("lblScore", QStringLiteral("Score sur 100"), 1920, 480, 855, 615);
+    addHeading("lblScore", QStringLiteral("Score sur %1").arg(series::maxScore), 1920, 480, 855, 615);
     addHeading("lblDate", QStringLiteral("Date"), 3720, 720, 975, 255);
 
-    m_txtResultats = new QPlainTextEdit(this);
-    m_txtResultats->setObjectName(QStringLiteral("txtRésultats"));
-    m_txtResultats->setGeometry(twips::rect(690, 1320, 4575, 3015));
-    m_txtResultats->setFont(fonts::font(fonts::courierNew, 9.75));
-    m_txtResultats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_resultsBox = new QPlainTextEdit(this);
+    m_resultsBox->setObjectName(QStringLiteral("txtRésultats"));
+    m_resultsBox->setGeometry(twips::rect(690, 1320, 4575, 3015));
+    m_resultsBox->setFont(fonts::font(fonts::courierNew, 9.75));
+    m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the button, as in every other box of the program.
-    m_txtResultats->setTabChangesFocus(true);
+    m_resultsBox->setTabChangesFocus(true);
 
-    m_cmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    m_cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
-    m_cmdFermer->setGeometry(twips::rect(2273, 4920, 1455, 495));
-    m_cmdFermer->setFont(fonts::font(fonts::timesNewRoman, 15.75));
-    m_cmdFermer->setAutoDefault(true);
-    connect(m_cmdFermer, &QPushButton::clicked, this, &PupilResultsWindow::onFermer);
+    m_closeButton = new QPushButton(QStringLiteral("&Fermer"), this);
+    m_closeButton->setObjectName(QStringLiteral("cmdFermer"));
+    m_closeButton->setGeometry(twips::rect(2273, 4920, 1455, 495));
+    m_closeButton->setFont(fonts::font(fonts::timesNewRoman, 15.75));
+    m_closeButton->setAutoDefault(true);
+    connect(m_closeButton, &QPushButton::clicked, this, &PupilResultsWindow::onClose);
 
-    setTabOrder(m_cmdFermer, m_txtResultats);
-    m_cmdFermer->setFocus();
+    setTabOrder(m_closeButton, m_resultsBox);
+    m_closeButton->setFocus();
 }
 
 void PupilResultsWindow::load()
@@ -65,7 +66,7 @@ void PupilResultsWindow::load()
     m_pupil = m_session.currentPupil();
     m_class = m_session.currentClass();
     setWindowTitle(QStringLiteral("Résultats de ") + m_pupil + QStringLiteral("     ") + m_class);
-    m_txtResultats->clear();
+    m_resultsBox->clear();
 
     // No result file: the headings over an empty box, and no message.
     QString text;
@@ -75,10 +76,10 @@ void PupilResultsWindow::load()
         return;
     }
     // The box keeps lines apart with its own line ends; each result line stays one line.
-    m_txtResultats->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_resultsBox->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void PupilResultsWindow::onFermer()
+void PupilResultsWindow::onClose()
 {
     close();
 }

@@ -22,7 +22,7 @@ public:
     QString className() const { return m_class; }
 
 public slots:
-    void onFermer();
+    void onClose();
 
 private:
     void setupControls();
@@ -32,6 +32,6 @@ private:
     Services m_services;
     QString m_pupil;
     QString m_class;
-    QPlainTextEdit *m_txtResultats = nullptr;
-    QPushButton *m_cmdFermer = nullptr;
+    QPlainTextEdit *m_resultsBox = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

@@ -48,24 +48,24 @@ void ChoiceDialog::setUp(NameKind kind)
     m_combo->setGeometry(twips::rect(layout.combo));
     m_combo->setToolTip(QString::fromUtf8(layout.comboToolTip));
 
-    auto addButton = [this](const ChoiceButton &b) {
+    auto makeButton = [this](const ChoiceButton &b) {
         auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setToolTip(QString::fromUtf8(b.toolTip));
         button->setGeometry(twips::rect(b.at));
         return button;
     };
-    QPushButton *nouveau = addButton(layout.nouveau);
-    QPushButton *ajouter = addButton(layout.ajouter);
-    QPushButton *ok = addButton(layout.ok);
-    nouveau->setDefault(true);
-    connect(nouveau, &QPushButton::clicked, this, &ChoiceDialog::onNouveau);
-    connect(ajouter, &QPushButton::clicked, this, &ChoiceDialog::onAjouter);
-    connect(ok, &QPushButton::clicked, this, &ChoiceDialog::onOK);
+    QPushButton *newButton = makeButton(layout.newButton);
+    QPushButton *addButton = makeButton(layout.addButton);
+    QPushButton *ok = makeButton(layout.ok);
+    newButton->setDefault(true);
+    connect(newButton, &QPushButton::clicked, this, &ChoiceDialog::onNew);
+    connect(addButton, &QPushButton::clicked, this, &ChoiceDialog::onAdd);
+    connect(ok, &QPushButton::clicked, this, &ChoiceDialog::onOk);
 
-    setTabOrder(m_combo, nouveau);
-    setTabOrder(nouveau, ajouter);
-    setTabOrder(ajouter, ok);
+    setTabOrder(m_combo, newButton);
+    setTabOrder(newButton, addButton);
+    setTabOrder(addButton, ok);
     m_combo->setFocus();
     windowstyle::centreOnScreen(this);
 }
@@ -85,13 +85,13 @@ void ChoiceDialog::loadList(const ListFile &file)
     m_combo->setItems(m_choice.names());
 }
 
-void ChoiceDialog::onNouveau()
+void ChoiceDialog::onNew()
 {
     m_combo->setText(QString());
     m_combo->setFocus();
 }
 
-void ChoiceDialog::onAjouter()
+void ChoiceDialog::onAdd()
 {
     const NameChoice::Outcome outcome = m_choice.add(m_combo->text());
     if (outcome.ok())
@@ -102,7 +102,7 @@ void ChoiceDialog::onAjouter()
     m_combo->setText(QString());
 }
 
-void ChoiceDialog::onOK()
+void ChoiceDialog::onOk()
 {
     if (tryAccept())
         close();
@@ -144,7 +144,7 @@ void ChoiceDialog::enableWindows()
 void ChoiceDialog::reject()
 {
     // Escape: OK is the cancel button.
-    onOK();
+    onOk();
 }
 
 void ChoiceDialog::closeEvent(QCloseEvent *event)

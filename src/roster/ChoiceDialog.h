@@ -31,9 +31,9 @@ public:
     const ListFile &listFile() const { return m_listFile; }
 
 public slots:
-    void onNouveau();
-    void onAjouter();
-    void onOK();
+    void onNew();
+    void onAdd();
+    void onOk();
 
 signals:
     void chosen(const QString &name);

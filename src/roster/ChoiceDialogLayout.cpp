@@ -5,8 +5,8 @@ namespace {
 constexpr quint32 purple = 0x00800080;
 constexpr quint32 darkRed = 0x000000C0;
 constexpr const char *comboTip = "Tape ton nom à côté de Nouveau ou clique dans la liste.";
-constexpr const char *nouveauTip = "Clique ici pour effacer la case d'à côté.";
-constexpr const char *ajouterTip = "Clique ici pour ajouter ton nom dans la liste.";
+constexpr const char *clearEntryTip = "Clique ici pour effacer la case d'à côté.";
+constexpr const char *addTip = "Clique ici pour ajouter ton nom dans la liste.";
 constexpr const char *okTip = "Clique ici pour retourner au jeu.";
 
 constexpr ChoiceDialogLayout classDialog{
@@ -30,8 +30,8 @@ constexpr ChoiceDialogLayout classDialog{
     }},
     {2280, 1320, 1215, 2175},
     comboTip,
-    {"cmdNouvelle", "&Nouvelle classe", nouveauTip, {3840, 1320, 1935, 495}},
-    {"cmdAjouter", "&Ajouter", ajouterTip, {4080, 2160, 1455, 495}},
+    {"cmdNouvelle", "&Nouvelle classe", clearEntryTip, {3840, 1320, 1935, 495}},
+    {"cmdAjouter", "&Ajouter", addTip, {4080, 2160, 1455, 495}},
     {"cmdOK", "&OK", okTip, {4080, 3000, 1455, 495}},
 };
 
@@ -57,8 +57,8 @@ constexpr ChoiceDialogLayout pupilDialog{
     }},
     {1800, 1320, 2535, 2175},
     comboTip,
-    {"cmdNouveau", "&Nouveau", nouveauTip, {4560, 1320, 1455, 495}},
-    {"cmdAjouter", "&Ajouter", ajouterTip, {4560, 2160, 1455, 495}},
+    {"cmdNouveau", "&Nouveau", clearEntryTip, {4560, 1320, 1455, 495}},
+    {"cmdAjouter", "&Ajouter", addTip, {4560, 2160, 1455, 495}},
     {"cmdOK", "&OK", okTip, {4560, 3000, 1455, 495}},
 };
 

@@ -37,8 +37,8 @@ struct ChoiceDialogLayout
     std::array<ChoiceLabel, 3> labels; // Label1, Label3, Label4
     TwipsRect combo;
     const char *comboToolTip;
-    ChoiceButton nouveau; // default button (Enter)
-    ChoiceButton ajouter;
+    ChoiceButton newButton; // default button (Enter)
+    ChoiceButton addButton;
     ChoiceButton ok;      // cancel button (Escape)
 };
 

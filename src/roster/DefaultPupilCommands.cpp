@@ -1,6 +1,7 @@
 #include "DefaultPupilCommands.h"
 
 #include "core/Session.h"
+#include "core/ProgramFiles.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 
@@ -17,7 +18,7 @@ void DefaultPupilCommands::setDefaultPupil()
     m_session.applyMenuEvent(MenuEvent::DefaultSet);
     // A file the teacher write-protected stays as it is, here as on removal
     // (replacing it by a rename would otherwise go through).
-    const QFileInfo file(filenames::defaultPupil());
+    const QFileInfo file(programfiles::defaultPupil());
     if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner)) {
         m_services.boxes->error(m_startPage,
                                 QStringLiteral("Le fichier « %1 » est protégé en écriture : l'élève par défaut n'a "

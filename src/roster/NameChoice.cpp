@@ -2,6 +2,7 @@
 
 #include "core/ListFile.h"
 #include "platform/Cp1252.h"
+#include "core/ProgramFiles.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
@@ -66,10 +67,10 @@ QString NameChoice::problemWith(NameKind kind, const QString &name)
 {
     if (!cp1252::canEncode(name))
         return TextFile::unencodableMessage(cp1252::firstUnencodable(name));
-    const QString fileName = kind == NameKind::Class ? filenames::pupilList(name) : filenames::resultFile(name);
+    const QString fileName = kind == NameKind::Class ? programfiles::pupilList(name) : programfiles::resultFile(name);
     if (!filenames::isSafe(fileName))
         return filenames::unsafeMessage(fileName);
-    if (kind == NameKind::Pupil && filenames::isOwnFile(fileName))
+    if (kind == NameKind::Pupil && programfiles::isOwnFile(fileName))
         return QStringLiteral("« %1 » ne peut pas être le nom d'un élève : Scriboline range déjà autre chose "
                               "dans le fichier « %2 ». Ajoute par exemple ton nom de famille.")
             .arg(name, fileName);

@@ -51,70 +51,70 @@ void EditorPage::setupUi()
     windowstyle::setSingleBorder(titre);
     windowstyle::sizeToText(titre);
 
-    const QRect niveauRect = editorcatalogue::niveauRect(m_info.level);
-    QLabel *niveau = windowstyle::addLabel(this, QStringLiteral("lblNiveau"), editorcatalogue::niveau(m_info),
-                                           niveauRect.left(), niveauRect.top(), niveauRect.width(),
-                                           niveauRect.height(), fonts::font(fonts::timesNewRoman, 26.25), {},
+    const QRect levelLabelRect = editorcatalogue::levelLabelRect(m_info.level);
+    QLabel *levelLabel = windowstyle::addLabel(this, QStringLiteral("lblNiveau"), editorcatalogue::levelLabel(m_info),
+                                           levelLabelRect.left(), levelLabelRect.top(), levelLabelRect.width(),
+                                           levelLabelRect.height(), fonts::font(fonts::timesNewRoman, 26.25), {},
                                            colors::bgr(0x0080FFFF));
-    niveau->setAlignment(Qt::AlignCenter);
-    windowstyle::setSingleBorder(niveau);
+    levelLabel->setAlignment(Qt::AlignCenter);
+    windowstyle::setSingleBorder(levelLabel);
 
-    QLabel *rule = windowstyle::addLabel(this, QStringLiteral("Label2"), editorcatalogue::label2(m_info), 480, 960,
+    QLabel *rule = windowstyle::addLabel(this, QStringLiteral("Label2"), editorcatalogue::rule(m_info), 480, 960,
                                          9165, 375, fonts::font(fonts::timesNewRoman, 14.25, true, true),
                                          colors::bgr(0x00400000), colors::bgr(0x00FFC0FF));
     rule->setAlignment(Qt::AlignCenter);
 
     const QFont boxFont = fonts::font(fonts::timesNewRoman, 14.25, true);
     for (int j = 0; j < m_info.boxes; ++j) {
-        auto *mot = new QLineEdit(this);
-        mot->setObjectName(QStringLiteral("Mot(%1)").arg(j));
-        mot->setGeometry(pixels(editorcatalogue::boxRect(m_info, j)));
-        mot->setFont(boxFont);
-        mot->setMaxLength(std::numeric_limits<int>::max());
-        QPalette palette = mot->palette();
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Mot(%1)").arg(j));
+        box->setGeometry(pixels(editorcatalogue::boxRect(m_info, j)));
+        box->setFont(boxFont);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        QPalette palette = box->palette();
         palette.setColor(QPalette::Base, colors::bgr(0x00FFFFC0));
-        mot->setPalette(palette);
-        m_mot.append(mot);
+        box->setPalette(palette);
+        m_boxes.append(box);
     }
 
-    const QString instructions = editorcatalogue::label1(m_info.kind);
-    const QFont label1Font = fonts::font(fonts::timesNewRoman, 12, true, true);
+    const QString instructions = editorcatalogue::instructionsLabel(m_info.kind);
+    const QFont instructionsFont = fonts::font(fonts::timesNewRoman, 12, true, true);
     if (!m_info.endsChain()) {
-        QLabel *label1 = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 480, 7560, 5175, 615,
-                                               label1Font, colors::bgr(0x00C00000));
-        label1->setAlignment(Qt::AlignCenter);
-        label1->setWordWrap(true);
+        QLabel *instructionsLabel = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 480, 7560, 5175, 615,
+                                               instructionsFont, colors::bgr(0x00C00000));
+        instructionsLabel->setAlignment(Qt::AlignCenter);
+        instructionsLabel->setWordWrap(true);
 
-        m_cmdSuivants = new QPushButton(QStringLiteral("Suivants"), this);
-        m_cmdSuivants->setObjectName(QStringLiteral("cmdSuivants"));
-        m_cmdSuivants->setGeometry(twips::rect(7440, 7680, 2055, 375));
-        m_cmdSuivants->setFont(fonts::font(fonts::timesNewRoman, 15.75, true, true));
-        connect(m_cmdSuivants, &QPushButton::clicked, this, &EditorPage::onSuivants);
+        m_nextButton = new QPushButton(QStringLiteral("Suivants"), this);
+        m_nextButton->setObjectName(QStringLiteral("cmdSuivants"));
+        m_nextButton->setGeometry(twips::rect(7440, 7680, 2055, 375));
+        m_nextButton->setFont(fonts::font(fonts::timesNewRoman, 15.75, true, true));
+        connect(m_nextButton, &QPushButton::clicked, this, &EditorPage::onNext);
     } else {
         const QFont buttonFont = fonts::font(fonts::timesNewRoman, 20.25, true);
-        m_cmdEnregistrer = new QPushButton(QStringLiteral("&Enregistrer"), this);
-        m_cmdEnregistrer->setObjectName(QStringLiteral("cmdEnregistrer"));
-        m_cmdEnregistrer->setGeometry(twips::rect(480, 7560, 2535, 615));
-        m_cmdEnregistrer->setFont(buttonFont);
-        connect(m_cmdEnregistrer, &QPushButton::clicked, this, &EditorPage::onEnregistrer);
+        m_saveButton = new QPushButton(QStringLiteral("&Enregistrer"), this);
+        m_saveButton->setObjectName(QStringLiteral("cmdEnregistrer"));
+        m_saveButton->setGeometry(twips::rect(480, 7560, 2535, 615));
+        m_saveButton->setFont(buttonFont);
+        connect(m_saveButton, &QPushButton::clicked, this, &EditorPage::onSave);
 
-        QLabel *label1 = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 3240, 7440, 4095, 855,
-                                               label1Font, colors::bgr(0x00C00000));
-        label1->setAlignment(Qt::AlignCenter);
-        label1->setWordWrap(true);
+        QLabel *instructionsLabel = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 3240, 7440, 4095, 855,
+                                               instructionsFont, colors::bgr(0x00C00000));
+        instructionsLabel->setAlignment(Qt::AlignCenter);
+        instructionsLabel->setWordWrap(true);
 
-        m_cmdQuitter = new QPushButton(QStringLiteral("&Quitter"), this);
-        m_cmdQuitter->setObjectName(QStringLiteral("cmdQuitter"));
-        m_cmdQuitter->setGeometry(twips::rect(7560, 7560, 1935, 615));
-        m_cmdQuitter->setFont(buttonFont);
-        connect(m_cmdQuitter, &QPushButton::clicked, this, &EditorPage::onQuitter);
+        m_quitButton = new QPushButton(QStringLiteral("&Quitter"), this);
+        m_quitButton->setObjectName(QStringLiteral("cmdQuitter"));
+        m_quitButton->setGeometry(twips::rect(7560, 7560, 1935, 615));
+        m_quitButton->setFont(buttonFont);
+        connect(m_quitButton, &QPushButton::clicked, this, &EditorPage::onQuit);
 
-        m_cmdEnregistrer->setEnabled(true);
-        m_cmdQuitter->setEnabled(false);
+        m_saveButton->setEnabled(true);
+        m_quitButton->setEnabled(false);
     }
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(true); // a focused button takes Enter itself
-    m_mot.first()->setFocus();
+    m_boxes.first()->setFocus();
 }
 
 bool EditorPage::load(QString *error)
@@ -127,9 +127,9 @@ bool EditorPage::load(QString *error)
     }
     m_items = list.items;
     for (int j = 0; j < m_info.boxes; ++j)
-        m_mot[j]->setText(m_items.at(m_info.firstLine - 1 + j));
-    m_mot.first()->setFocus();
-    m_mot.first()->home(false);
+        m_boxes[j]->setText(m_items.at(m_info.firstLine - 1 + j));
+    m_boxes.first()->setFocus();
+    m_boxes.first()->home(false);
     return true;
 }
 
@@ -141,27 +141,27 @@ QPushButton *EditorPage::button(const QString &objectName) const
 bool EditorPage::save()
 {
     // Only a box with no character at all is empty: one space is an item.
-    for (QLineEdit *mot : std::as_const(m_mot)) {
-        if (mot->text().isEmpty()) {
+    for (QLineEdit *box : std::as_const(m_boxes)) {
+        if (box->text().isEmpty()) {
             m_services.boxes->error(this, kEmptyBoxMessage);
             return false;
         }
     }
-    for (QLineEdit *mot : std::as_const(m_mot)) {
-        const QString bad = cp1252::firstUnencodable(mot->text());
+    for (QLineEdit *box : std::as_const(m_boxes)) {
+        const QString bad = cp1252::firstUnencodable(box->text());
         if (!bad.isEmpty()) {
             m_services.boxes->error(
                 this, QStringLiteral("Le caractère « %1 » de « %2 » ne peut pas être enregistré dans les listes de "
                                      "Scriboline. Remplacez-le par une lettre du clavier français, puis "
                                      "enregistrez à nouveau.")
-                          .arg(bad, mot->text()));
-            mot->setFocus();
+                          .arg(bad, box->text()));
+            box->setFocus();
             return false;
         }
     }
     QStringList items = m_items;
     for (int j = 0; j < m_info.boxes; ++j)
-        items[m_info.firstLine - 1 + j] = m_mot.at(j)->text();
+        items[m_info.firstLine - 1 + j] = m_boxes.at(j)->text();
     QString error;
     if (!WordListFile::write(m_info.level, items, &error)) {
         m_services.boxes->error(this, error);
@@ -171,7 +171,7 @@ bool EditorPage::save()
     return true;
 }
 
-void EditorPage::onSuivants()
+void EditorPage::onNext()
 {
     if (m_info.endsChain() || !save())
         return;
@@ -180,17 +180,17 @@ void EditorPage::onSuivants()
         emit nextRequested(*next);
 }
 
-void EditorPage::onEnregistrer()
+void EditorPage::onSave()
 {
-    if (!m_info.endsChain() || !m_cmdEnregistrer->isEnabled() || !save())
+    if (!m_info.endsChain() || !m_saveButton->isEnabled() || !save())
         return;
-    m_cmdEnregistrer->setEnabled(false);
-    m_cmdQuitter->setEnabled(true);
+    m_saveButton->setEnabled(false);
+    m_quitButton->setEnabled(true);
 }
 
-void EditorPage::onQuitter()
+void EditorPage::onQuit()
 {
-    if (!m_info.endsChain() || !m_cmdQuitter->isEnabled())
+    if (!m_info.endsChain() || !m_quitButton->isEnabled())
         return;
     emit quitRequested();
     close();
@@ -207,7 +207,7 @@ void EditorPage::keyPressEvent(QKeyEvent *event)
     // Enregistrer is both the default and the cancel button of a last page.
     const int key = event->key();
     if (m_info.endsChain() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
-        onEnregistrer();
+        onSave();
         return;
     }
     QWidget::keyPressEvent(event);

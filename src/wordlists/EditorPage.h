@@ -26,13 +26,13 @@ public:
     bool load(QString *error);
 
     const EditorPageInfo &info() const { return m_info; }
-    QLineEdit *box(int j) const { return m_mot.at(j); }
+    QLineEdit *box(int j) const { return m_boxes.at(j); }
     QPushButton *button(const QString &objectName) const;
 
 public slots:
-    void onSuivants();
-    void onEnregistrer();
-    void onQuitter();
+    void onNext();
+    void onSave();
+    void onQuit();
 
 signals:
     // "Suivants" saved this page: the controller opens the next one.
@@ -52,8 +52,8 @@ private:
     const EditorPageInfo &m_info;
     Services m_services;
     QStringList m_items; // the copy of the whole list: K items
-    QVector<QLineEdit *> m_mot;
-    QPushButton *m_cmdSuivants = nullptr;
-    QPushButton *m_cmdEnregistrer = nullptr;
-    QPushButton *m_cmdQuitter = nullptr;
+    QVector<QLineEdit *> m_boxes;
+    QPushButton *m_nextButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
 };

@@ -6,8 +6,24 @@
 
 namespace {
 
-const QString kLevel5Letters = QStringLiteral("éèçàù");
-const QString kLevel6Letters = QStringLiteral("êâîôûëï");
+// "é, è, ç, à, ù"
+QString listed(const QString &letters)
+{
+    QStringList each;
+    for (const QChar c : letters)
+        each.append(c);
+    return each.join(QStringLiteral(", "));
+}
+
+// The level whose items must hold one of these letters.
+int levelHolding(const QString &letters)
+{
+    for (const LevelInfo &row : levels::all()) {
+        if (row.items.kind == ItemKind::AccentedWord && QString::fromUtf8(row.items.letters) == letters)
+            return row.level;
+    }
+    return 0;
+}
 
 bool allLowercaseLetters(const QString &text)
 {
@@ -47,6 +63,11 @@ bool ItemShapeRules::isVowel(QChar c)
 
 QStringList ItemShapeRules::breaches(int level, const QString &item)
 {
+    return breaches(levels::info(level).items, item);
+}
+
+QStringList ItemShapeRules::breaches(const ItemRule &rule, const QString &item)
+{
     QStringList found;
     if (item.isEmpty())
         return {QStringLiteral("ligne vide")};
@@ -57,27 +78,21 @@ QStringList ItemShapeRules::breaches(int level, const QString &item)
     const QString text = item.trimmed();
     if (text.isEmpty())
         return {QStringLiteral("ligne faite seulement d'espaces")};
-    switch (level) {
-    case 1:
-        return found + syllable(2, text);
-    case 2:
-        return found + syllable(3, text);
-    case 3:
-    case 4:
-        return found + plainWord(level, text);
-    case 5:
-    case 6:
-        return found + accentedWord(level, text);
-    case 7:
+    switch (rule.kind) {
+    case ItemKind::Syllable:
+        return found + syllable(rule.minLength, text);
+    case ItemKind::PlainWord:
+        return found + plainWord(rule, text);
+    case ItemKind::AccentedWord:
+        return found + accentedWord(rule, text);
+    case ItemKind::ProperName:
         return found + properName(text);
-    case 8:
-    case 9:
-        return found + NounGroupRules::formBreaches(level, text);
-    case 10:
+    case ItemKind::NounGroup:
+        return found + NounGroupRules::formBreaches(rule.minLength, rule.maxLength, text);
+    case ItemKind::Sentence:
         return found + sentence(text);
-    default:
-        return found;
     }
+    return found;
 }
 
 QStringList ItemShapeRules::syllable(int letters, const QString &item)
@@ -91,33 +106,37 @@ QStringList ItemShapeRules::syllable(int letters, const QString &item)
     return {QStringLiteral("pas de voyelle : ce n'est pas une syllabe qui se lit")};
 }
 
-QStringList ItemShapeRules::plainWord(int level, const QString &item)
+QStringList ItemShapeRules::plainWord(const ItemRule &rule, const QString &item)
 {
-    static const QRegularExpression fourOrFive(QStringLiteral("^[a-z]{4,5}$"));
-    static const QRegularExpression longWord(QStringLiteral("^[a-z]+(-[a-z]+)*$"));
-    if (level == 3) {
-        if (!fourOrFive.match(item).hasMatch())
-            return {QStringLiteral("un mot de 4 ou 5 lettres minuscules, sans accent, est attendu")};
+    const bool lettersOnly = rule.hyphens ? isLowercaseWord(item) : allLowercaseLetters(item);
+    bool ascii = true;
+    for (const QChar c : item)
+        ascii = ascii && c.unicode() < 0x80;
+    const qsizetype letters = QString(item).remove(QLatin1Char('-')).size();
+    const bool tooLong = rule.maxLength > 0 && letters > rule.maxLength;
+    if (lettersOnly && ascii && letters >= rule.minLength && !tooLong)
         return {};
-    }
-    if (!longWord.match(item).hasMatch() || QString(item).remove(QLatin1Char('-')).size() <= 5)
-        return {QStringLiteral("un mot de plus de 5 lettres minuscules, sans accent, est attendu")};
-    return {};
+    const QString count = rule.maxLength == 0
+                              ? QStringLiteral("de plus de %1").arg(rule.minLength - 1)
+                              : rule.maxLength == rule.minLength + 1
+                                    ? QStringLiteral("de %1 ou %2").arg(rule.minLength).arg(rule.maxLength)
+                                    : QStringLiteral("de %1 à %2").arg(rule.minLength).arg(rule.maxLength);
+    return {QStringLiteral("un mot %1 lettres minuscules, sans accent, est attendu").arg(count)};
 }
 
-QStringList ItemShapeRules::accentedWord(int level, const QString &item)
+QStringList ItemShapeRules::accentedWord(const ItemRule &rule, const QString &item)
 {
     if (!isLowercaseWord(item))
         return {QStringLiteral("un seul mot en lettres minuscules est attendu")};
-    if (level == 5) {
-        if (containsAny(item, kLevel6Letters))
-            return {QStringLiteral("lettre à accent circonflexe ou tréma : ce mot va au niveau 6")};
-        if (!containsAny(item, kLevel5Letters))
-            return {QStringLiteral("il faut au moins une des lettres é, è, ç, à, ù")};
-        return {};
+    const QString letters = QString::fromUtf8(rule.letters);
+    if (rule.otherLetters) {
+        const QString others = QString::fromUtf8(rule.otherLetters);
+        if (containsAny(item, others))
+            return {QStringLiteral("lettre à accent circonflexe ou tréma : ce mot va au niveau %1")
+                        .arg(levelHolding(others))};
     }
-    if (!containsAny(item, kLevel6Letters))
-        return {QStringLiteral("il faut au moins une des lettres ê, â, î, ô, û, ë, ï")};
+    if (!containsAny(item, letters))
+        return {QStringLiteral("il faut au moins une des lettres %1").arg(listed(letters))};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "NounGroupRules.h"
 
 #include "ItemShapeRules.h"
+#include "platform/Messages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -118,14 +119,16 @@ bool isNounOrAdjective(const QString &reading)
 
 } // namespace
 
-QStringList NounGroupRules::formBreaches(int level, const QString &item)
+QStringList NounGroupRules::formBreaches(int minWords, int maxWords, const QString &item)
 {
     const QStringList words = item.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList found;
-    if (level == 8 && words.size() != 2)
-        found.append(QStringLiteral("un groupe nominal de deux mots est attendu"));
-    if (level == 9 && (words.size() < 3 || words.size() > 4))
-        found.append(QStringLiteral("un groupe nominal de trois ou quatre mots est attendu"));
+    if (words.size() < minWords || words.size() > maxWords) {
+        const QString count = minWords == maxWords ? messages::numberInWords(minWords)
+                                                   : QStringLiteral("%1 ou %2").arg(messages::numberInWords(minWords),
+                                                                                  messages::numberInWords(maxWords));
+        found.append(QStringLiteral("un groupe nominal de %1 mots est attendu").arg(count));
+    }
     if (words.isEmpty())
         return found;
     const Determiner *determiner = findDeterminer(words.front());

@@ -10,7 +10,7 @@ class NounGroupRules
 public:
     // Breaches seen without a dictionary: number of words, a known
     // determiner first, the determiner's form before a vowel ("le arbre").
-    static QStringList formBreaches(int level, const QString &item);
+    static QStringList formBreaches(int minWords, int maxWords, const QString &item);
 
     // The words that must agree with the determiner: those after it, up to
     // the first preposition. Empty when the item does not start with a determiner.

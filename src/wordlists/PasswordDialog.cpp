@@ -35,33 +35,33 @@ void PasswordDialog::setupUi()
                                            fonts::font(fonts::timesNewRoman, 12), {}, colors::bgr(0x0080C0FF));
     windowstyle::sizeToText(prompt);
 
-    m_txtMotDePasse = new QLineEdit(this);
-    m_txtMotDePasse->setObjectName(QStringLiteral("txtMotDePasse"));
-    m_txtMotDePasse->setGeometry(twips::rect(480, 960, 2055, 405));
-    m_txtMotDePasse->setEchoMode(QLineEdit::Password);
+    m_passwordBox = new QLineEdit(this);
+    m_passwordBox->setObjectName(QStringLiteral("txtMotDePasse"));
+    m_passwordBox->setGeometry(twips::rect(480, 960, 2055, 405));
+    m_passwordBox->setEchoMode(QLineEdit::Password);
     // One "*" per character typed, whatever the style's own mask character.
-    m_txtMotDePasse->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    m_txtMotDePasse->setToolTip(QStringLiteral("Tapez le mot de passe dans cette zone."));
+    m_passwordBox->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    m_passwordBox->setToolTip(QStringLiteral("Tapez le mot de passe dans cette zone."));
 
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(twips::rect(2760, 240, 1215, 495));
     ok->setToolTip(QStringLiteral("Cliquez ici pour aller à la suite."));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &PasswordDialog::onOK);
+    connect(ok, &QPushButton::clicked, this, &PasswordDialog::onOk);
 
-    auto *annuler = new QPushButton(QStringLiteral("&Annuler"), this);
-    annuler->setObjectName(QStringLiteral("cmdAnnuler"));
-    annuler->setGeometry(twips::rect(2760, 960, 1215, 495));
-    annuler->setToolTip(QStringLiteral("Cliquez ici pour annuler."));
-    connect(annuler, &QPushButton::clicked, this, &PasswordDialog::onAnnuler);
+    auto *cancelButton = new QPushButton(QStringLiteral("&Annuler"), this);
+    cancelButton->setObjectName(QStringLiteral("cmdAnnuler"));
+    cancelButton->setGeometry(twips::rect(2760, 960, 1215, 495));
+    cancelButton->setToolTip(QStringLiteral("Cliquez ici pour annuler."));
+    connect(cancelButton, &QPushButton::clicked, this, &PasswordDialog::onCancel);
 
     // A focused button takes Enter itself, as on the system's dialogs.
     ok->setAutoDefault(true);
-    annuler->setAutoDefault(true);
-    setTabOrder(m_txtMotDePasse, ok);
-    setTabOrder(ok, annuler);
-    m_txtMotDePasse->setFocus();
+    cancelButton->setAutoDefault(true);
+    setTabOrder(m_passwordBox, ok);
+    setTabOrder(ok, cancelButton);
+    m_passwordBox->setFocus();
 }
 
 void PasswordDialog::releaseStartPage()
@@ -71,12 +71,12 @@ void PasswordDialog::releaseStartPage()
         m_startPage->setEnabled(true);
 }
 
-void PasswordDialog::onOK()
+void PasswordDialog::onOk()
 {
     if (m_answered)
         return;
     releaseStartPage();
-    emit okPressed(m_txtMotDePasse->text());
+    emit okPressed(m_passwordBox->text());
     close();
     if (m_startPage) {
         m_startPage->show();
@@ -85,7 +85,7 @@ void PasswordDialog::onOK()
     }
 }
 
-void PasswordDialog::onAnnuler()
+void PasswordDialog::onCancel()
 {
     if (m_answered)
         return;
@@ -111,10 +111,10 @@ void PasswordDialog::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        onOK();
+        onOk();
         return;
     case Qt::Key_Escape:
-        onAnnuler();
+        onCancel();
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -15,11 +15,11 @@ class PasswordDialog : public QWidget
 public:
     explicit PasswordDialog(QWidget *startPage);
 
-    QLineEdit *passwordBox() const { return m_txtMotDePasse; }
+    QLineEdit *passwordBox() const { return m_passwordBox; }
 
 public slots:
-    void onOK();
-    void onAnnuler();
+    void onOk();
+    void onCancel();
 
 signals:
     void okPressed(const QString &typed);
@@ -35,6 +35,6 @@ private:
     void cancel();
 
     QPointer<QWidget> m_startPage;
-    QLineEdit *m_txtMotDePasse = nullptr;
+    QLineEdit *m_passwordBox = nullptr;
     bool m_answered = false;
 };

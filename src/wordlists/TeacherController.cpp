@@ -109,7 +109,7 @@ void TeacherController::openLevelEditor(int level)
 EditorPage *TeacherController::openEditorPage(const EditorPageInfo &info)
 {
     QPointer<EditorPage> &slot = m_chains[std::size_t(info.level - 1)];
-    if (slot && slot->objectName() == QLatin1String(info.name)) {
+    if (slot && slot->objectName() == info.name) {
         slot->raise();
         slot->activateWindow();
         return slot;

@@ -9,7 +9,6 @@
 
 #include "core/LevelTable.h"
 #include "platform/TextFile.h"
-#include "core/EditorCatalogue.h"
 #include "platform/Twips.h"
 
 #include <QHash>
@@ -19,13 +18,13 @@
 
 namespace {
 
-// The words of an item as the dictionary should see them: level 7 names may
-// hold spaces ("Le Havre"), sentences end with punctuation.
-QStringList spellingWords(int level, const QString &item)
+// The words of an item as the dictionary should see them: syllables are not
+// words, names may hold spaces ("Le Havre"), sentences end with punctuation.
+QStringList spellingWords(ItemKind kind, const QString &item)
 {
-    if (level < 3 || item.trimmed().isEmpty())
+    if (kind == ItemKind::Syllable || item.trimmed().isEmpty())
         return {};
-    if (level <= 6)
+    if (kind == ItemKind::PlainWord || kind == ItemKind::AccentedWord)
         return {item.trimmed()};
     QStringList words;
     static const QString punctuation = QStringLiteral(".,;:!?«»\"()");
@@ -54,11 +53,14 @@ bool WordListChecker::dictionaryAvailable() const
 
 QList<WordListChecker::SentenceBox> WordListChecker::sentenceBoxes()
 {
-    return {
-        {"la case de l'exercice", levels::info(10).itemBox.width, "Times New Roman", 24, true},
-        {"la case de l'éditeur", editorcatalogue::boxRect(editorcatalogue::firstPage(10), 0).width(),
-         "Times New Roman", 14.25, true},
-    };
+    QList<SentenceBox> boxes;
+    for (const LevelInfo &row : levels::all()) {
+        if (row.items.kind != ItemKind::Sentence)
+            continue;
+        boxes.append({"la case de l'exercice", row.window.itemBox.width, "Times New Roman", 24, true});
+        boxes.append({"la case de l'éditeur", row.editor.boxWidth, "Times New Roman", 14.25, true});
+    }
+    return boxes;
 }
 
 int WordListChecker::roomPx(const SentenceBox &box)
@@ -103,12 +105,13 @@ QList<ListFinding> WordListChecker::check(int level, const QByteArray &bytes) co
             firstLine.insert(item, i + 1);
     }
 
+    const ItemKind kind = levels::info(level).items.kind;
     if (m_dictionary.isAvailable()) {
-        checkSpelling(level, items, &findings);
-        if (level == 8 || level == 9)
+        checkSpelling(kind, items, &findings);
+        if (kind == ItemKind::NounGroup)
             checkAgreement(items, &findings);
     }
-    if (level == 10)
+    if (kind == ItemKind::Sentence)
         checkWidths(items, &findings);
 
     std::stable_sort(findings.begin(), findings.end(), [](const ListFinding &a, const ListFinding &b) {
@@ -117,12 +120,12 @@ QList<ListFinding> WordListChecker::check(int level, const QByteArray &bytes) co
     return findings;
 }
 
-void WordListChecker::checkSpelling(int level, const QStringList &items, QList<ListFinding> *findings) const
+void WordListChecker::checkSpelling(ItemKind kind, const QStringList &items, QList<ListFinding> *findings) const
 {
     QStringList all;
     QSet<QString> asked;
     for (const QString &item : items) {
-        for (const QString &word : spellingWords(level, item)) {
+        for (const QString &word : spellingWords(kind, item)) {
             if (!asked.contains(word)) {
                 asked.insert(word);
                 all.append(word);
@@ -133,9 +136,9 @@ void WordListChecker::checkSpelling(int level, const QStringList &items, QList<L
     if (unknown.isEmpty())
         return;
     for (int i = 0; i < items.size(); ++i) {
-        if (level == 7 && m_allowedNames.contains(items.at(i).trimmed()))
+        if (kind == ItemKind::ProperName && m_allowedNames.contains(items.at(i).trimmed()))
             continue;
-        for (const QString &word : spellingWords(level, items.at(i))) {
+        for (const QString &word : spellingWords(kind, items.at(i))) {
             if (unknown.contains(word))
                 findings->append({i + 1, items.at(i),
                                   QStringLiteral("« %1 » n'est pas dans le dictionnaire français").arg(word)});

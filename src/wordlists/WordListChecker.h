@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListFinding.h"
+#include "core/LevelTable.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +18,7 @@ class TextWidth;
 class WordListChecker
 {
 public:
-    // A box that shows the sentences of level 10, with the font it uses.
+    // A box that shows the sentences of a level, with the font it uses.
     struct SentenceBox
     {
         const char *name; // in French, for the findings
@@ -32,7 +33,7 @@ public:
 
     WordListChecker(Dictionary &dictionary, const TextWidth &width);
 
-    // Proper names of level 7 that may be missing from the dictionary.
+    // Proper names that may be missing from the dictionary.
     void setAllowedNames(const QSet<QString> &names) { m_allowedNames = names; }
 
     QList<ListFinding> check(int level, const QByteArray &bytes) const;
@@ -49,7 +50,7 @@ public:
     static int roomPx(const SentenceBox &box);
 
 private:
-    void checkSpelling(int level, const QStringList &items, QList<ListFinding> *findings) const;
+    void checkSpelling(ItemKind kind, const QStringList &items, QList<ListFinding> *findings) const;
     void checkAgreement(const QStringList &items, QList<ListFinding> *findings) const;
     void checkWidths(const QStringList &items, QList<ListFinding> *findings) const;
 

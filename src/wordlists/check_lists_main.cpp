@@ -4,6 +4,8 @@
 #include "FontTextWidth.h"
 #include "HunspellDictionary.h"
 #include "WordListChecker.h"
+#include "core/LevelTable.h"
+#include "platform/Messages.h"
 
 #include "core/WordListFile.h"
 
@@ -29,8 +31,9 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments();
     if (args.size() != 2) {
-        err << "Usage : scriboline-check-lists DOSSIER\n"
-               "Vérifie les listes Fichier1.txt à Fichier10.txt du dossier.\n";
+        err << QStringLiteral("Usage : scriboline-check-lists DOSSIER\n"
+                              "Vérifie les listes %1 à %2 du dossier.\n")
+                   .arg(WordListFile::fileName(1), WordListFile::fileName(levels::count));
         return 1;
     }
     const QDir folder(args.at(1));
@@ -50,7 +53,7 @@ int main(int argc, char *argv[])
                "l'orthographe et les accords ne sont pas vérifiés.\n";
 
     int problems = 0;
-    for (int level = 1; level <= 10; ++level) {
+    for (int level = 1; level <= levels::count; ++level) {
         const QString name = WordListFile::fileName(level);
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -64,7 +67,7 @@ int main(int argc, char *argv[])
         }
     }
     if (problems == 0)
-        out << "Les dix listes sont correctes.\n";
+        out << QStringLiteral("Les %1 listes sont correctes.\n").arg(messages::numberInWords(levels::count));
     else
         out << QStringLiteral("%1 problème(s) trouvé(s).\n").arg(problems);
     return problems == 0 ? 0 : 1;

@@ -42,7 +42,7 @@ private slots:
 
     void startUpStates_data()
     {
-        QTest::addColumn<QByteArray>("defaut"); // "-" = no DEFAUT.txt
+        QTest::addColumn<QByteArray>("defaultFile"); // "-" = no DEFAUT.txt
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("pupil");
         QTest::addColumn<bool>("levelsOn");
@@ -64,15 +64,15 @@ private slots:
     }
     void startUpStates()
     {
-        QFETCH(QByteArray, defaut);
+        QFETCH(QByteArray, defaultFile);
         QFETCH(QString, className);
         QFETCH(QString, pupil);
         QFETCH(bool, levelsOn);
         QFETCH(bool, hintShown);
 
         TestFolder folder;
-        if (defaut != "-")
-            folder.write(QStringLiteral("DEFAUT.txt"), defaut);
+        if (defaultFile != "-")
+            folder.write(QStringLiteral("DEFAUT.txt"), defaultFile);
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();
@@ -133,10 +133,10 @@ private slots:
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();
-        QAction *sons = menuItem(app.startPage(), QStringLiteral("mnuSons"));
-        sons->trigger();
+        QAction *soundsItem = menuItem(app.startPage(), QStringLiteral("mnuSons"));
+        soundsItem->trigger();
         QVERIFY(app.session().soundsOn());
-        sons->trigger();
+        soundsItem->trigger();
         QVERIFY(!app.session().soundsOn());
     }
 

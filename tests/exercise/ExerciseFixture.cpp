@@ -56,27 +56,27 @@ void type(QWidget *widget, const QString &text)
 
 void tickUntilAnswerBox(ExerciseWindow *w)
 {
-    while (w->displayTicks() < w->levelInfo().showLimit)
-        w->onTimer2Tick();
+    while (w->displayTicks() < w->levelInfo().timing.showLimit)
+        w->onDisplayTimerTick();
 }
 
 void playTrial(ExerciseWindow *w, Answer answer)
 {
     tickUntilAnswerBox(w);
     if (answer == Answer::Slow) {
-        while (w->displayTicks() < w->levelInfo().fastLimit)
-            w->onTimer2Tick();
+        while (w->displayTicks() < w->levelInfo().timing.fastLimit)
+            w->onDisplayTimerTick();
     }
-    QLineEdit *box = w->controls().txtMotFin;
+    QLineEdit *box = w->controls().answerBox;
     box->setText(answer == Answer::Wrong ? QStringLiteral("#faux#") : w->currentItem());
     QTest::keyClick(box, Qt::Key_Return);
     for (int tick = 0; tick < 3; ++tick)
-        w->onTimer3Tick();
+        w->onFeedbackTimerTick();
 }
 
 void playSeries(ExerciseWindow *w, const QList<Answer> &answers)
 {
-    w->onCommencer();
+    w->onStart();
     for (Answer a : answers)
         playTrial(w, a);
 }

@@ -39,7 +39,7 @@ void TestExerciseController::levelButtonOpensOneWindow()
     QTest::mouseClick(rig.startPage.levelButton(4), Qt::LeftButton);
     ExerciseWindow *w = rig.controller.window(4);
     QVERIFY(w && w->isVisible());
-    w->onCommencer();
+    w->onStart();
     w->setWindowState(Qt::WindowMinimized);
     QTest::mouseClick(rig.startPage.levelButton(4), Qt::LeftButton);
     // Brought forward unchanged, not built again, and never left in the task bar.
@@ -137,22 +137,22 @@ void TestExerciseController::everyLevelPlaysFromTheStartPage()
     QTest::mouseClick(app.startPage().levelButton(level), Qt::LeftButton);
     ExerciseWindow *w = app.exercises().window(level);
     QVERIFY(w && w->isVisible());
-    QTest::mouseClick(w->controls().cmdCommencer, Qt::LeftButton);
+    QTest::mouseClick(w->controls().startButton, Qt::LeftButton);
     for (int trial = 1; trial <= 10; ++trial) {
         fixture::tickUntilAnswerBox(w);
-        QLineEdit *box = w->controls().txtMotFin;
+        QLineEdit *box = w->controls().answerBox;
         QCOMPARE(w->focusWidget(), box);
         fixture::type(box, w->currentItem());
         QTest::keyClick(box, Qt::Key_Return);
         for (int tick = 0; tick < 3; ++tick)
-            w->onTimer3Tick();
+            w->onFeedbackTimerTick();
     }
     const QByteArray levelText = QByteArray::number(level);
     QCOMPARE(folder.read(QStringLiteral("Chloé.txt")),
              QByteArray("   ") + levelText + QByteArray(8, ' ') + "100" + QByteArray(9, ' ') + "25/12/2007\r\n");
     QVERIFY(menuItem(app.startPage(), QStringLiteral("mnuLectRésultElève"))->isEnabled());
     QVERIFY(fakes.boxes.shown.isEmpty());
-    w->onTimer1Tick();
+    w->onBravoTimerTick();
     QVERIFY(app.exercises().greetings().bravo());
 }
 

@@ -152,29 +152,29 @@ void TestExerciseWindow::levelLayout()
     QCOMPARE(w->objectName(), name);
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->size(), twips::size(11880, 8655));
-    QCOMPARE(c.lblNiveau->text(), QStringLiteral("Niveau %1").arg(level));
+    QCOMPARE(c.levelLabel->text(), QStringLiteral("Niveau %1").arg(level));
 
-    QLabel *explications = w->findChild<QLabel *>(QStringLiteral("lblExplications"));
-    QCOMPARE(explications != nullptr, !instruction.isEmpty());
-    if (explications) {
-        QCOMPARE(explications->text(), instruction);
-        QVERIFY(!explications->isHidden());
+    QLabel *instructionsLabel = w->findChild<QLabel *>(QStringLiteral("lblExplications"));
+    QCOMPARE(instructionsLabel != nullptr, !instruction.isEmpty());
+    if (instructionsLabel) {
+        QCOMPARE(instructionsLabel->text(), instruction);
+        QVERIFY(!instructionsLabel->isHidden());
     }
 
-    QCOMPARE(c.lblMotDép->geometry(), item);
-    QCOMPARE(c.shape1->geometry(), frameRect(item, 6));
-    QCOMPARE(c.txtMotFin->geometry(), answer);
-    QCOMPARE(c.shape2->geometry(), frameRect(answerFrame, 10));
-    QCOMPARE(c.cmdCommencer->geometry(), QRect(commencer, twips::size(2295, 615)));
-    QCOMPARE(c.progressBar1->geometry(), twips::rect(progressLeft, 6960, 4695, 375));
-    QCOMPARE(c.timer2->interval(), period);
+    QCOMPARE(c.itemLabel->geometry(), item);
+    QCOMPARE(c.itemFrame->geometry(), frameRect(item, 6));
+    QCOMPARE(c.answerBox->geometry(), answer);
+    QCOMPARE(c.verdictFrame->geometry(), frameRect(answerFrame, 10));
+    QCOMPARE(c.startButton->geometry(), QRect(commencer, twips::size(2295, 615)));
+    QCOMPARE(c.progressBar->geometry(), twips::rect(progressLeft, 6960, 4695, 375));
+    QCOMPARE(c.displayTimer->interval(), period);
 
     const bool small = level == 10;
-    QCOMPARE(c.lblMotDép->font().pointSizeF(), small ? 24.0 : 42.0);
-    QVERIFY(c.lblMotDép->font().bold());
-    QCOMPARE(c.txtMotFin->font().pointSizeF(), small ? 24.0 : 42.0);
-    QCOMPARE(c.txtMotFin->font().bold(), small);
-    QCOMPARE(c.lblMotDép->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(c.itemLabel->font().pointSizeF(), small ? 24.0 : 42.0);
+    QVERIFY(c.itemLabel->font().bold());
+    QCOMPARE(c.answerBox->font().pointSizeF(), small ? 24.0 : 42.0);
+    QCOMPARE(c.answerBox->font().bold(), small);
+    QCOMPARE(c.itemLabel->font().family(), QStringLiteral("Times New Roman"));
 }
 
 void TestExerciseWindow::commonControls()
@@ -185,22 +185,22 @@ void TestExerciseWindow::commonControls()
 
     QCOMPARE(background(w), QColor(0, 255, 255));
     QCOMPARE(w->font().pointSizeF(), 12.0);
-    QCOMPARE(c.lblTitre->text(), QStringLiteral(" SCRIBOLINE "));
-    QCOMPARE(c.lblTitre->pos(), QPoint(twips::px(1170), twips::px(360)));
-    QCOMPARE(foreground(c.lblTitre), QColor(255, 0, 0));
-    QCOMPARE(background(c.lblTitre), QColor(224, 224, 224));
-    QCOMPARE(c.lblNiveau->geometry(), twips::rect(7680, 375, 3255, 855));
-    QCOMPARE(background(c.lblNiveau), QColor(255, 255, 128));
-    QCOMPARE(c.lblExplications->geometry(), twips::rect(3113, 2640, 5655, 975));
-    QCOMPARE(c.lblExplications->toolTip(), QStringLiteral("Clique ici pour écouter les explications."));
-    QCOMPARE(foreground(c.lblExplications), QColor(128, 0, 128));
-    QVERIFY(c.lblExplications->wordWrap());
-    QCOMPARE(foreground(c.lblMotDép), QColor(Qt::black));
-    QCOMPARE(background(c.lblMotDép), QColor(Qt::white));
-    QCOMPARE(c.shape1->borderColor(), QColor(0, 64, 0));
-    QCOMPARE(c.shape1->borderWidth(), 6);
-    QCOMPARE(c.shape2->borderWidth(), 10);
-    QCOMPARE(c.txtMotFin->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(c.titleLabel->text(), QStringLiteral(" SCRIBOLINE "));
+    QCOMPARE(c.titleLabel->pos(), QPoint(twips::px(1170), twips::px(360)));
+    QCOMPARE(foreground(c.titleLabel), QColor(255, 0, 0));
+    QCOMPARE(background(c.titleLabel), QColor(224, 224, 224));
+    QCOMPARE(c.levelLabel->geometry(), twips::rect(7680, 375, 3255, 855));
+    QCOMPARE(background(c.levelLabel), QColor(255, 255, 128));
+    QCOMPARE(c.instructionsLabel->geometry(), twips::rect(3113, 2640, 5655, 975));
+    QCOMPARE(c.instructionsLabel->toolTip(), QStringLiteral("Clique ici pour écouter les explications."));
+    QCOMPARE(foreground(c.instructionsLabel), QColor(128, 0, 128));
+    QVERIFY(c.instructionsLabel->wordWrap());
+    QCOMPARE(foreground(c.itemLabel), QColor(Qt::black));
+    QCOMPARE(background(c.itemLabel), QColor(Qt::white));
+    QCOMPARE(c.itemFrame->borderColor(), QColor(0, 64, 0));
+    QCOMPARE(c.itemFrame->borderWidth(), 6);
+    QCOMPARE(c.verdictFrame->borderWidth(), 10);
+    QCOMPARE(c.answerBox->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 
     struct Button
     {
@@ -210,11 +210,11 @@ void TestExerciseWindow::commonControls()
         QRect geometry;
     };
     const Button buttons[] = {
-        {c.cmdCommencer, "&Commencer", "Clique ici pour commencer l'exercice.", c.cmdCommencer->geometry()},
-        {c.cmdRecommencer, "&Commencer", "Clique ici pour valider ta réponse.", twips::rect(4800, 7680, 2175, 735)},
-        {c.cmdNE, "Autre élève", "Cliquez ici pour changer d'élève et garder la même activité.",
+        {c.startButton, "&Commencer", "Clique ici pour commencer l'exercice.", c.startButton->geometry()},
+        {c.restartButton, "&Commencer", "Clique ici pour valider ta réponse.", twips::rect(4800, 7680, 2175, 735)},
+        {c.anotherPupilButton, "Autre élève", "Cliquez ici pour changer d'élève et garder la même activité.",
          twips::rect(7200, 7680, 1095, 735)},
-        {c.cmdFermer, "&Fermer", "Clique ici pour fermer cette fenêtre et revenir à la page de départ.",
+        {c.closeButton, "&Fermer", "Clique ici pour fermer cette fenêtre et revenir à la page de départ.",
          twips::rect(5213, 7740, 1455, 615)},
     };
     for (const Button &b : buttons) {
@@ -222,32 +222,32 @@ void TestExerciseWindow::commonControls()
         QCOMPARE(b.button->toolTip(), QString::fromUtf8(b.tip));
         QCOMPARE(b.button->geometry(), b.geometry);
     }
-    QVERIFY(c.cmdRecommencer->geometry().contains(c.cmdFermer->geometry()));
-    QCOMPARE(c.cmdNE->font().pointSizeF(), 14.25);
-    QCOMPARE(c.cmdFermer->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(c.restartButton->geometry().contains(c.closeButton->geometry()));
+    QCOMPARE(c.anotherPupilButton->font().pointSizeF(), 14.25);
+    QCOMPARE(c.closeButton->font().family(), QStringLiteral("MS Sans Serif"));
 
-    QCOMPARE(c.progressBar1->minimum(), 0);
-    QCOMPARE(c.progressBar1->maximum(), 100);
-    QCOMPARE(c.lblEssais->text(), QStringLiteral("Nombre d'essais sur 10"));
-    QCOMPARE(c.lblEssais->geometry(), twips::rect(6000, 6840, 1695, 615));
-    QCOMPARE(foreground(c.lblEssais), QColor(0, 0, 255));
-    QVERIFY(c.lblEssais->font().italic() && c.lblEssais->font().bold());
-    QCOMPARE(c.lblNbEssais->geometry(), twips::rect(7920, 6840, 735, 615));
-    QCOMPARE(c.lblScore->text(), QStringLiteral("Score sur 100"));
-    QCOMPARE(c.lblScore->geometry(), twips::rect(9600, 6840, 855, 615));
-    QCOMPARE(foreground(c.lblScore), QColor(192, 0, 192));
-    QCOMPARE(c.lblNbPoints->geometry(), twips::rect(10680, 6840, 855, 615));
-    QCOMPARE(c.lblNomElève->geometry(), twips::rect(600, 7800, 3975, 495));
-    QCOMPARE(background(c.lblNomElève), QColor(192, 192, 255));
-    QCOMPARE(c.lblClasse->geometry(), twips::rect(8880, 7800, 1815, 495));
-    QCOMPARE(background(c.lblClasse), QColor(255, 224, 192));
+    QCOMPARE(c.progressBar->minimum(), 0);
+    QCOMPARE(c.progressBar->maximum(), 100);
+    QCOMPARE(c.trialsCaption->text(), QStringLiteral("Nombre d'essais sur 10"));
+    QCOMPARE(c.trialsCaption->geometry(), twips::rect(6000, 6840, 1695, 615));
+    QCOMPARE(foreground(c.trialsCaption), QColor(0, 0, 255));
+    QVERIFY(c.trialsCaption->font().italic() && c.trialsCaption->font().bold());
+    QCOMPARE(c.trialNumberLabel->geometry(), twips::rect(7920, 6840, 735, 615));
+    QCOMPARE(c.scoreCaption->text(), QStringLiteral("Score sur 100"));
+    QCOMPARE(c.scoreCaption->geometry(), twips::rect(9600, 6840, 855, 615));
+    QCOMPARE(foreground(c.scoreCaption), QColor(192, 0, 192));
+    QCOMPARE(c.pointsLabel->geometry(), twips::rect(10680, 6840, 855, 615));
+    QCOMPARE(c.pupilNameLabel->geometry(), twips::rect(600, 7800, 3975, 495));
+    QCOMPARE(background(c.pupilNameLabel), QColor(192, 192, 255));
+    QCOMPARE(c.classLabel->geometry(), twips::rect(8880, 7800, 1815, 495));
+    QCOMPARE(background(c.classLabel), QColor(255, 224, 192));
 
-    const QList<QPair<QTimer *, int>> timers{{c.timer1, 1000}, {c.timer3, 1000}, {c.timer4, 1000}};
+    const QList<QPair<QTimer *, int>> timers{{c.bravoTimer, 1000}, {c.feedbackTimer, 1000}, {c.finTimer, 1000}};
     for (const auto &t : timers) {
         QCOMPARE(t.first->interval(), t.second);
         QCOMPARE(t.first->timerType(), Qt::PreciseTimer);
     }
-    QCOMPARE(c.timer2->timerType(), Qt::PreciseTimer);
+    QCOMPARE(c.displayTimer->timerType(), Qt::PreciseTimer);
     for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"})
         QVERIFY(w->findChild<QTimer *>(QString::fromLatin1(name)));
 }
@@ -260,15 +260,15 @@ void TestExerciseWindow::creationState()
     QCOMPARE(rig.fakes.random.created, 1);
     QCOMPARE(w->items(), fixture::items(3));
     QCOMPARE(w->pupilName(), QStringLiteral("Léa"));
-    QCOMPARE(c.lblClasse->text(), QStringLiteral("CE1"));
-    for (QTimer *t : {c.timer1, c.timer2, c.timer3, c.timer4})
+    QCOMPARE(c.classLabel->text(), QStringLiteral("CE1"));
+    for (QTimer *t : {c.bravoTimer, c.displayTimer, c.feedbackTimer, c.finTimer})
         QVERIFY(!t->isActive());
-    for (QWidget *hidden : std::initializer_list<QWidget *>{c.progressBar1, c.lblNbEssais, c.cmdFermer, c.shape1,
-                                                            c.shape2, c.cmdNE, c.lblMotDép, c.lblEssais, c.lblScore,
-                                                            c.lblNbPoints, c.txtMotFin, c.cmdRecommencer})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{c.progressBar, c.trialNumberLabel, c.closeButton, c.itemFrame,
+                                                            c.verdictFrame, c.anotherPupilButton, c.itemLabel, c.trialsCaption, c.scoreCaption,
+                                                            c.pointsLabel, c.answerBox, c.restartButton})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-    for (QWidget *shown : std::initializer_list<QWidget *>{c.lblTitre, c.lblNiveau, c.lblExplications,
-                                                           c.cmdCommencer, c.lblNomElève, c.lblClasse})
+    for (QWidget *shown : std::initializer_list<QWidget *>{c.titleLabel, c.levelLabel, c.instructionsLabel,
+                                                           c.startButton, c.pupilNameLabel, c.classLabel})
         QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
     QCOMPARE(w->bravoTicks(), 0);
     QCOMPARE(w->finTicks(), 0);
@@ -298,7 +298,7 @@ void TestExerciseWindow::instructionNarration()
     ExerciseRig rig;
     menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(soundsOn);
     ExerciseWindow *w = rig.open(level);
-    QTest::mouseClick(w->controls().lblExplications, Qt::LeftButton);
+    QTest::mouseClick(w->controls().instructionsLabel, Qt::LeftButton);
     QCOMPARE(rig.fakes.sounds.played, played);
 }
 
@@ -318,17 +318,17 @@ void TestExerciseWindow::snapshots()
     QFETCH(bool, wrong);
     ExerciseRig rig(QStringLiteral("Léa Martin"), QStringLiteral("CE1"));
     ExerciseWindow *w = rig.open(level);
-    w->onCommencer();
+    w->onStart();
     playTrial(w, Answer::Fast);
     playTrial(w, Answer::Slow);
     rig.fakes.random.values << 0.0;
-    w->onTimer2Tick();
+    w->onDisplayTimerTick();
     QVERIFY(saveSnapshot(w, QStringLiteral("exercise-level%1-item").arg(level)));
 
     tickUntilAnswerBox(w);
     const QString typed = wrong ? w->currentItem().left(w->currentItem().size() - 1) : w->currentItem();
-    fixture::type(w->controls().txtMotFin, typed);
-    QTest::keyClick(w->controls().txtMotFin, Qt::Key_Return);
+    fixture::type(w->controls().answerBox, typed);
+    QTest::keyClick(w->controls().answerBox, Qt::Key_Return);
     QVERIFY(saveSnapshot(w, QStringLiteral("exercise-level%1-verdict").arg(level)));
 }
 

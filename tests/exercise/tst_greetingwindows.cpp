@@ -134,7 +134,7 @@ void TestGreetingWindows::bravoAnimationOrder()
                                QStringLiteral("0123..."), QStringLiteral("01234.."), QStringLiteral("012345."),
                                QStringLiteral("012345B"), QStringLiteral("012345B"), QStringLiteral("012345B")};
     for (int tick = 1; tick <= expected.size(); ++tick) {
-        bravo.onTimer1Tick();
+        bravo.onAnimationTick();
         QCOMPARE(bravo.animationTicks(), tick);
         QCOMPARE(shown(), expected[tick - 1]);
     }
@@ -175,27 +175,27 @@ void TestGreetingWindows::bravoShownFromFirstToThirdTick()
     playSeries(w, answers(9, 1, 0));
     rig.fakes.sounds.played.clear();
 
-    w->onTimer1Tick();
+    w->onBravoTimerTick();
     QPointer<BravoWindow> bravo = g.bravo();
     QVERIFY(bravo && bravo->isVisible());
-    bravo->onTimer1Tick();
-    w->onTimer1Tick();
-    w->onTimer1Tick();
+    bravo->onAnimationTick();
+    w->onBravoTimerTick();
+    w->onBravoTimerTick();
     // The same window all along: one sound, the animation goes on.
     QCOMPARE(g.bravo(), bravo.data());
     QCOMPARE(bravo->animationTicks(), 1);
     QCOMPARE(rig.fakes.sounds.played, QList<Sound>{Sound::Bravo});
 
-    w->onTimer1Tick(); // 4 s
+    w->onBravoTimerTick(); // 4 s
     QVERIFY(!g.bravo());
     fixture::flushDeletes();
     QVERIFY(!bravo);
-    QVERIFY(w->controls().timer1->isActive()); // it keeps running
+    QVERIFY(w->controls().bravoTimer->isActive()); // it keeps running
 
     // A later tick closes a frmBravo that someone else opened.
     g.showBravo(nullptr);
     QVERIFY(g.bravo());
-    w->onTimer1Tick();
+    w->onBravoTimerTick();
     QVERIFY(!g.bravo());
     QCOMPARE(w->bravoTicks(), 5);
 }
@@ -206,16 +206,16 @@ void TestGreetingWindows::finShownFromFirstToSecondTick()
     ExerciseWindow *w = rig.open(2);
     GreetingWindows &g = rig.controller.greetings();
     playSeries(w, answers(8, 1, 1));
-    QVERIFY(w->controls().timer4->isActive());
-    QVERIFY(!w->controls().timer1->isActive());
-    w->onTimer4Tick();
+    QVERIFY(w->controls().finTimer->isActive());
+    QVERIFY(!w->controls().bravoTimer->isActive());
+    w->onFinTimerTick();
     QVERIFY(g.fin() && g.fin()->isVisible());
-    w->onTimer4Tick();
+    w->onFinTimerTick();
     QVERIFY(g.fin());
-    w->onTimer4Tick(); // 3 s
+    w->onFinTimerTick(); // 3 s
     QVERIFY(!g.fin());
     g.showFin(nullptr);
-    w->onTimer4Tick();
+    w->onFinTimerTick();
     QVERIFY(!g.fin());
     QVERIFY(!g.bravo());
     QVERIFY(rig.fakes.sounds.played.isEmpty()); // sounds off
@@ -236,7 +236,7 @@ void TestGreetingWindows::twoWindowsInterfere()
     GreetingWindows &g = rig.controller.greetings();
     const QList<Answer> played = bravo ? answers(10, 0, 0) : answers(5, 0, 5);
     const Sound sound = bravo ? Sound::Bravo : Sound::Fin;
-    auto tick = [bravo](ExerciseWindow *w) { bravo ? w->onTimer1Tick() : w->onTimer4Tick(); };
+    auto tick = [bravo](ExerciseWindow *w) { bravo ? w->onBravoTimerTick() : w->onFinTimerTick(); };
     auto greeting = [&g, bravo]() -> QWidget * {
         return bravo ? static_cast<QWidget *>(g.bravo()) : static_cast<QWidget *>(g.fin());
     };
@@ -271,8 +271,8 @@ void TestGreetingWindows::closingExerciseWindowClosesItsGreeting()
     QPointer<ExerciseWindow> b = rig.open(4);
     playSeries(a, answers(10, 0, 0));
     playSeries(b, answers(0, 0, 10));
-    a->onTimer1Tick();
-    b->onTimer4Tick();
+    a->onBravoTimerTick();
+    b->onFinTimerTick();
     QVERIFY(g.bravo() && g.fin());
     // Neither greeting has a close box: the window that shows it takes it along.
     b->close();
@@ -280,7 +280,7 @@ void TestGreetingWindows::closingExerciseWindowClosesItsGreeting()
     QVERIFY(!b);
     QVERIFY(!g.fin());
     QVERIFY(g.bravo());
-    QTest::mouseClick(a->controls().cmdFermer, Qt::LeftButton);
+    QTest::mouseClick(a->controls().closeButton, Qt::LeftButton);
     QVERIFY(!g.bravo());
 }
 
@@ -289,7 +289,7 @@ void TestGreetingWindows::snapshots()
     BravoWindow bravo(false, nullptr);
     bravo.show();
     for (int tick = 0; tick < 7; ++tick)
-        bravo.onTimer1Tick();
+        bravo.onAnimationTick();
     QVERIFY(saveSnapshot(&bravo, QStringLiteral("greeting-bravo")));
     FinWindow fin(false, nullptr);
     fin.show();

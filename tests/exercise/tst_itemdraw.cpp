@@ -43,7 +43,7 @@ private:
 };
 
 // One series of ten draws, with the second increase of drawCount after each.
-QStringList series(ItemDraw &draw, RandomSource &random)
+QStringList drawSeries(ItemDraw &draw, RandomSource &random)
 {
     QStringList drawn;
     draw.startSeries();
@@ -147,12 +147,12 @@ void TestItemDraw::firstSeriesNeverRepeatsNorShowsLineN()
             ItemDraw draw(n);
             draw.setItems(numbered(n));
             SeededRandom random(seed);
-            const QStringList first = series(draw, random);
+            const QStringList first = drawSeries(draw, random);
             QCOMPARE(QSet<QString>(first.begin(), first.end()).size(), 10);
             // Line N never comes, not even in the later series of the window.
             QStringList all = first;
-            all += series(draw, random);
-            all += series(draw, random);
+            all += drawSeries(draw, random);
+            all += drawSeries(draw, random);
             QVERIFY2(!all.contains(QStringLiteral("L%1").arg(n)), qPrintable(QStringLiteral("seed %1").arg(seed)));
         }
     }
@@ -163,7 +163,7 @@ void TestItemDraw::restartedSeriesCanRepeat()
     ItemDraw draw(50);
     draw.setItems(numbered(50));
     FixedRandom first(QList<double>(10, 0.0));
-    QCOMPARE(series(draw, first), (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+    QCOMPARE(drawSeries(draw, first), (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
                                                 QStringLiteral("L4"), QStringLiteral("L5"), QStringLiteral("L6"),
                                                 QStringLiteral("L7"), QStringLiteral("L8"), QStringLiteral("L9"),
                                                 QStringLiteral("L10")}));

@@ -138,12 +138,12 @@ void TestSeriesEnd::lineWrittenBeforeGreeting()
     // The line is in the file; the greeting comes one second later.
     QCOMPARE(m_folder->read(QStringLiteral("Léa.txt")).size(), 36);
     QVERIFY(!rig.controller.greetings().bravo() && !rig.controller.greetings().fin());
-    QCOMPARE(w->controls().timer1->isActive(), bravo);
-    QCOMPARE(w->controls().timer4->isActive(), !bravo);
+    QCOMPARE(w->controls().bravoTimer->isActive(), bravo);
+    QCOMPARE(w->controls().finTimer->isActive(), !bravo);
     if (bravo)
-        w->onTimer1Tick();
+        w->onBravoTimerTick();
     else
-        w->onTimer4Tick();
+        w->onFinTimerTick();
     QCOMPARE(rig.controller.greetings().bravo() != nullptr, bravo);
     QCOMPARE(rig.controller.greetings().fin() != nullptr, !bravo);
 }
@@ -153,9 +153,9 @@ void TestSeriesEnd::secondSeriesAppends()
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(7);
     playSeries(w, answers(10, 0, 0));
-    QTest::mouseClick(w->controls().cmdNE, Qt::LeftButton);
+    QTest::mouseClick(w->controls().anotherPupilButton, Qt::LeftButton);
     w->setPupilName(QStringLiteral("Léa")); // the pupil dialog's choice
-    QTest::mouseClick(w->controls().cmdRecommencer, Qt::LeftButton);
+    QTest::mouseClick(w->controls().restartButton, Qt::LeftButton);
     for (int trial = 0; trial < 10; ++trial)
         playTrial(w, Answer::Wrong);
     QCOMPARE(m_folder->read(QStringLiteral("Léa.txt")),
@@ -181,8 +181,8 @@ void TestSeriesEnd::refusedNameWritesNothing()
     QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(QStringLiteral("../Léa.txt"))));
     QVERIFY(!menuItem(rig.startPage, QStringLiteral("mnuLectRésultElève"))->isEnabled());
     // The program goes on: "Autre élève" and the greeting as usual.
-    QVERIFY(!w->controls().cmdNE->isHidden());
-    QVERIFY(w->controls().timer4->isActive());
+    QVERIFY(!w->controls().anotherPupilButton->isHidden());
+    QVERIFY(w->controls().finTimer->isActive());
 }
 
 void TestSeriesEnd::writeFailureIsReported()
@@ -195,7 +195,7 @@ void TestSeriesEnd::writeFailureIsReported()
     QCOMPARE(rig.fakes.boxes.errors().size(), 1);
     QVERIFY2(rig.fakes.boxes.errors().first().contains(QStringLiteral("Léa.txt")),
              qPrintable(rig.fakes.boxes.errors().first()));
-    QVERIFY(w->controls().timer1->isActive());
+    QVERIFY(w->controls().bravoTimer->isActive());
 }
 
 void TestSeriesEnd::pupilChangedDuringSeries()
@@ -232,7 +232,7 @@ void TestSeriesEnd::closingDuringSeriesWritesNothing()
         ExerciseRig rig;
         QPointer<ExerciseWindow> w = rig.open(1);
         playSeries(w, answers(10, 0, 0));
-        QTest::mouseClick(w->controls().cmdFermer, Qt::LeftButton);
+        QTest::mouseClick(w->controls().closeButton, Qt::LeftButton);
         fixture::flushDeletes();
         QVERIFY(!w);
         QCOMPARE(folder.read(QStringLiteral("Léa.txt")), resultLine("1", "100", "07/03/2007"));
@@ -248,47 +248,47 @@ void TestSeriesEnd::anotherPupilAndRestart()
     QSignalSpy controllerAsks(&rig.controller, &ExerciseController::anotherPupilRequested);
     rig.fakes.random.values << QList<double>(10, 0.0); // first series: lines 1 .. 10
     playSeries(w, answers(10, 0, 0));
-    w->onTimer1Tick();
-    w->onTimer1Tick();
+    w->onBravoTimerTick();
+    w->onBravoTimerTick();
     QCOMPARE(w->bravoTicks(), 2);
 
-    QTest::mouseClick(c.cmdNE, Qt::LeftButton);
+    QTest::mouseClick(c.anotherPupilButton, Qt::LeftButton);
     QCOMPARE(windowAsks.size(), 1);
     QCOMPARE(controllerAsks.size(), 1);
     QCOMPARE(controllerAsks.first().first().value<ExerciseWindow *>(), w);
-    QVERIFY(c.cmdNE->isHidden());
+    QVERIFY(c.anotherPupilButton->isHidden());
     QCOMPARE(w->trialNumber(), 0);
-    QCOMPARE(c.lblNbEssais->text(), QString());
-    QCOMPARE(c.lblNbPoints->text(), QString());
+    QCOMPARE(c.trialNumberLabel->text(), QString());
+    QCOMPARE(c.pointsLabel->text(), QString());
     QCOMPARE(w->pupilName(), QString());
-    QCOMPARE(c.progressBar1->value(), 0);
-    QVERIFY(!c.cmdRecommencer->isHidden());
+    QCOMPARE(c.progressBar->value(), 0);
+    QVERIFY(!c.restartButton->isHidden());
     QCOMPARE(rig.session.currentPupil(), QStringLiteral("Léa")); // untouched
-    QVERIFY(c.timer1->isActive()); // "Autre élève" leaves the Bravo timer running
+    QVERIFY(c.bravoTimer->isActive()); // "Autre élève" leaves the Bravo timer running
 
     w->setPupilName(QStringLiteral("Tom"));
     // Line 2 of the file was stored at position 48 by the first series.
     rig.fakes.random.values << 47.5 / 49;
-    QTest::mouseClick(c.cmdRecommencer, Qt::LeftButton);
-    QVERIFY(c.cmdRecommencer->isHidden());
-    QCOMPARE(c.progressBar1->value(), 0);
+    QTest::mouseClick(c.restartButton, Qt::LeftButton);
+    QVERIFY(c.restartButton->isHidden());
+    QCOMPARE(c.progressBar->value(), 0);
     QCOMPARE(w->points(), 0);
-    QCOMPARE(c.lblNbPoints->text(), QStringLiteral("0"));
+    QCOMPARE(c.pointsLabel->text(), QStringLiteral("0"));
     QCOMPARE(w->trialNumber(), 1);
-    QCOMPARE(c.lblNbEssais->text(), QStringLiteral("1"));
-    QVERIFY(!c.lblMotDép->isHidden());
-    QVERIFY(c.shape1->isHidden()); // no frame around the first item
+    QCOMPARE(c.trialNumberLabel->text(), QStringLiteral("1"));
+    QVERIFY(!c.itemLabel->isHidden());
+    QVERIFY(c.itemFrame->isHidden()); // no frame around the first item
     QCOMPARE(w->drawCount(), 1);
     QCOMPARE(w->currentItem(), QStringLiteral("mi")); // shown in the first series too
     QCOMPARE(w->bravoTicks(), 0);
-    QVERIFY(!c.timer1->isActive());
-    QVERIFY(!c.timer4->isActive());
-    QVERIFY(c.timer2->isActive());
-    QVERIFY(c.cmdFermer->isEnabled());
+    QVERIFY(!c.bravoTimer->isActive());
+    QVERIFY(!c.finTimer->isActive());
+    QVERIFY(c.displayTimer->isActive());
+    QVERIFY(c.closeButton->isEnabled());
     QCOMPARE(w->pupilName(), QStringLiteral("Tom")); // not copied from the start page
 
     playTrial(w, Answer::Fast);
-    QVERIFY(!c.shape1->isHidden()); // from the second trial on
+    QVERIFY(!c.itemFrame->isHidden()); // from the second trial on
     for (int trial = 2; trial <= 10; ++trial)
         playTrial(w, Answer::Slow);
     QCOMPARE(m_folder->read(QStringLiteral("Tom.txt")), resultLine("1", " 55", "07/03/2007"));

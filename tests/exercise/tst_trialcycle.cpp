@@ -74,32 +74,32 @@ void TestTrialCycle::seriesStart()
     rig.session.setCurrentClass(QStringLiteral("CM2"));
     rig.session.setCurrentPupil(QStringLiteral("Zoé"));
     rig.fakes.random.values << 0.0;
-    QTest::mouseClick(c.cmdCommencer, Qt::LeftButton);
+    QTest::mouseClick(c.startButton, Qt::LeftButton);
 
-    QVERIFY(c.cmdCommencer->isHidden());
-    QVERIFY(c.lblExplications->isHidden());
-    QVERIFY(!c.lblNbEssais->isHidden());
-    QCOMPARE(c.lblNbEssais->text(), QStringLiteral("1"));
-    QVERIFY(!c.progressBar1->isHidden());
-    QCOMPARE(c.progressBar1->value(), 0);
-    QVERIFY(!c.cmdFermer->isHidden());
-    QVERIFY(!c.cmdFermer->isEnabled());
-    QVERIFY(!c.shape1->isHidden());
-    QVERIFY(c.shape2->isHidden());
-    QVERIFY(c.cmdNE->isHidden());
-    QCOMPARE(c.lblClasse->text(), QStringLiteral("CM2"));
+    QVERIFY(c.startButton->isHidden());
+    QVERIFY(c.instructionsLabel->isHidden());
+    QVERIFY(!c.trialNumberLabel->isHidden());
+    QCOMPARE(c.trialNumberLabel->text(), QStringLiteral("1"));
+    QVERIFY(!c.progressBar->isHidden());
+    QCOMPARE(c.progressBar->value(), 0);
+    QVERIFY(!c.closeButton->isHidden());
+    QVERIFY(!c.closeButton->isEnabled());
+    QVERIFY(!c.itemFrame->isHidden());
+    QVERIFY(c.verdictFrame->isHidden());
+    QVERIFY(c.anotherPupilButton->isHidden());
+    QCOMPARE(c.classLabel->text(), QStringLiteral("CM2"));
     QCOMPARE(w->pupilName(), QStringLiteral("Zoé"));
-    for (QWidget *shown : std::initializer_list<QWidget *>{c.lblMotDép, c.lblEssais, c.lblScore, c.lblNbPoints})
+    for (QWidget *shown : std::initializer_list<QWidget *>{c.itemLabel, c.trialsCaption, c.scoreCaption, c.pointsLabel})
         QVERIFY(!shown->isHidden());
-    QCOMPARE(c.lblNbPoints->text(), QString());
-    QCOMPARE(c.lblMotDép->text(), QStringLiteral("la"));
+    QCOMPARE(c.pointsLabel->text(), QString());
+    QCOMPARE(c.itemLabel->text(), QStringLiteral("la"));
     QCOMPARE(w->currentItem(), QStringLiteral("la"));
     QCOMPARE(w->trialNumber(), 1);
     QCOMPARE(w->points(), 0);
     QCOMPARE(w->drawCount(), 1);
     QCOMPARE(w->displayTicks(), 0);
-    QVERIFY(c.timer2->isActive());
-    QVERIFY(c.txtMotFin->isHidden());
+    QVERIFY(c.displayTimer->isActive());
+    QVERIFY(c.answerBox->isHidden());
 }
 
 void TestTrialCycle::itemShownThenAnswerBoxWithFocus()
@@ -107,24 +107,24 @@ void TestTrialCycle::itemShownThenAnswerBoxWithFocus()
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(4);
     const ExerciseControls &c = w->controls();
-    w->onCommencer();
+    w->onStart();
     for (int tick = 1; tick < 4; ++tick) {
-        w->onTimer2Tick();
-        QVERIFY(!c.lblMotDép->isHidden());
-        QCOMPARE(c.lblMotDép->text(), QStringLiteral("cartable"));
-        QVERIFY(c.txtMotFin->isHidden());
+        w->onDisplayTimerTick();
+        QVERIFY(!c.itemLabel->isHidden());
+        QCOMPARE(c.itemLabel->text(), QStringLiteral("cartable"));
+        QVERIFY(c.answerBox->isHidden());
     }
-    w->onTimer2Tick(); // the fourth: 4 s
-    QVERIFY(c.lblMotDép->isHidden());
-    QCOMPARE(c.lblMotDép->text(), QString());
-    QVERIFY(c.shape1->isHidden());
-    QVERIFY(!c.txtMotFin->isHidden());
-    QVERIFY(c.txtMotFin->isEnabled());
-    QCOMPARE(w->focusWidget(), c.txtMotFin);
+    w->onDisplayTimerTick(); // the fourth: 4 s
+    QVERIFY(c.itemLabel->isHidden());
+    QCOMPARE(c.itemLabel->text(), QString());
+    QVERIFY(c.itemFrame->isHidden());
+    QVERIFY(!c.answerBox->isHidden());
+    QVERIFY(c.answerBox->isEnabled());
+    QCOMPARE(w->focusWidget(), c.answerBox);
     // The timer keeps counting while the pupil thinks.
-    QVERIFY(c.timer2->isActive());
-    QTest::keyClicks(c.txtMotFin, QStringLiteral("cartable"));
-    QCOMPARE(c.txtMotFin->text(), QStringLiteral("cartable"));
+    QVERIFY(c.displayTimer->isActive());
+    QTest::keyClicks(c.answerBox, QStringLiteral("cartable"));
+    QCOMPARE(c.answerBox->text(), QStringLiteral("cartable"));
 }
 
 void TestTrialCycle::answerBoxShownWhileDisabledGetsFocusBack()
@@ -132,14 +132,14 @@ void TestTrialCycle::answerBoxShownWhileDisabledGetsFocusBack()
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(4);
     const ExerciseControls &c = w->controls();
-    w->onCommencer();
+    w->onStart();
     // The pupil dialog, opened from another window, disables this one while
     // its item runs out; a disabled box cannot take the focus then.
     w->setEnabled(false);
     tickUntilAnswerBox(w);
-    QVERIFY(!c.txtMotFin->isHidden());
+    QVERIFY(!c.answerBox->isHidden());
     w->setEnabled(true);
-    QCOMPARE(w->focusWidget(), c.txtMotFin);
+    QCOMPARE(w->focusWidget(), c.answerBox);
 }
 
 void TestTrialCycle::scoringBoundaries_data()
@@ -161,14 +161,14 @@ void TestTrialCycle::scoringBoundaries()
     QFETCH(int, points);
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(level);
-    w->onCommencer();
+    w->onStart();
     for (int i = 0; i < ticks; ++i)
-        w->onTimer2Tick();
-    w->controls().txtMotFin->setText(w->currentItem());
-    QTest::keyClick(w->controls().txtMotFin, Qt::Key_Enter);
+        w->onDisplayTimerTick();
+    w->controls().answerBox->setText(w->currentItem());
+    QTest::keyClick(w->controls().answerBox, Qt::Key_Enter);
     QCOMPARE(w->points(), points);
-    QCOMPARE(w->controls().lblNbPoints->text(), QString::number(points));
-    QCOMPARE(w->controls().progressBar1->value(), points);
+    QCOMPARE(w->controls().pointsLabel->text(), QString::number(points));
+    QCOMPARE(w->controls().progressBar->value(), points);
 }
 
 void TestTrialCycle::secondEnterChecksNothing()
@@ -176,12 +176,12 @@ void TestTrialCycle::secondEnterChecksNothing()
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(1);
     menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(true);
-    QLineEdit *box = w->controls().txtMotFin;
-    w->onCommencer();
+    QLineEdit *box = w->controls().answerBox;
+    w->onStart();
     tickUntilAnswerBox(w);
     box->setText(QStringLiteral("la"));
     QTest::keyClick(box, Qt::Key_Return);
-    w->onTimer3Tick();
+    w->onFeedbackTimerTick();
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(w->enterCount(), 2);
     w->onAnswerEnter();
@@ -206,37 +206,37 @@ void TestTrialCycle::correctAnswer()
     menuItem(rig.startPage, QStringLiteral("mnuSons"))->setChecked(soundsOn);
     ExerciseWindow *w = rig.open(1);
     const ExerciseControls &c = w->controls();
-    w->onCommencer();
+    w->onStart();
     tickUntilAnswerBox(w);
-    c.txtMotFin->setText(QStringLiteral("la"));
-    QTest::keyClick(c.txtMotFin, Qt::Key_Return);
+    c.answerBox->setText(QStringLiteral("la"));
+    QTest::keyClick(c.answerBox, Qt::Key_Return);
 
     QCOMPARE(rig.fakes.sounds.played, soundsOn ? QList<Sound>{Sound::Success} : QList<Sound>{});
-    QVERIFY(!c.shape2->isHidden());
-    QCOMPARE(c.shape2->borderColor(), QColor(0, 255, 0));
-    QVERIFY(!c.txtMotFin->isEnabled());
-    QCOMPARE(c.txtMotFin->text(), QStringLiteral("la"));
-    QVERIFY(c.timer2->isActive()); // still counting through the verdict
-    QVERIFY(c.timer3->isActive());
+    QVERIFY(!c.verdictFrame->isHidden());
+    QCOMPARE(c.verdictFrame->borderColor(), QColor(0, 255, 0));
+    QVERIFY(!c.answerBox->isEnabled());
+    QCOMPARE(c.answerBox->text(), QStringLiteral("la"));
+    QVERIFY(c.displayTimer->isActive()); // still counting through the verdict
+    QVERIFY(c.feedbackTimer->isActive());
 
-    w->onTimer2Tick(); // a tick during the verdict changes nothing visible
-    w->onTimer3Tick();
-    w->onTimer3Tick();
-    QVERIFY(!c.shape2->isHidden());
+    w->onDisplayTimerTick(); // a tick during the verdict changes nothing visible
+    w->onFeedbackTimerTick();
+    w->onFeedbackTimerTick();
+    QVERIFY(!c.verdictFrame->isHidden());
     rig.fakes.random.values << 0.0;
-    w->onTimer3Tick(); // 3 s: next trial
-    QVERIFY(c.shape2->isHidden());
-    QVERIFY(c.txtMotFin->isHidden());
-    QCOMPARE(c.txtMotFin->text(), QString());
-    QVERIFY(c.txtMotFin->isEnabled());
-    QVERIFY(!c.timer3->isActive());
+    w->onFeedbackTimerTick(); // 3 s: next trial
+    QVERIFY(c.verdictFrame->isHidden());
+    QVERIFY(c.answerBox->isHidden());
+    QCOMPARE(c.answerBox->text(), QString());
+    QVERIFY(c.answerBox->isEnabled());
+    QVERIFY(!c.feedbackTimer->isActive());
     QCOMPARE(w->trialNumber(), 2);
     QCOMPARE(w->drawCount(), 3);
     QCOMPARE(w->displayTicks(), 0);
     QCOMPARE(w->enterCount(), 0);
-    QVERIFY(!c.lblMotDép->isHidden());
-    QVERIFY(!c.shape1->isHidden());
-    QCOMPARE(c.lblMotDép->text(), QStringLiteral("mi"));
+    QVERIFY(!c.itemLabel->isHidden());
+    QVERIFY(!c.itemFrame->isHidden());
+    QCOMPARE(c.itemLabel->text(), QStringLiteral("mi"));
 }
 
 void TestTrialCycle::wrongAnswerStopsDisplayTimer()
@@ -244,27 +244,27 @@ void TestTrialCycle::wrongAnswerStopsDisplayTimer()
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(3);
     const ExerciseControls &c = w->controls();
-    w->onCommencer();
+    w->onStart();
     tickUntilAnswerBox(w);
-    c.txtMotFin->setText(QStringLiteral("Lune"));
-    QTest::keyClick(c.txtMotFin, Qt::Key_Return);
+    c.answerBox->setText(QStringLiteral("Lune"));
+    QTest::keyClick(c.answerBox, Qt::Key_Return);
     QCOMPARE(w->points(), 0);
-    QVERIFY(!c.timer2->isActive());
-    QCOMPARE(c.shape2->borderColor(), QColor(255, 0, 0));
-    QVERIFY(!c.shape2->isHidden());
-    QVERIFY(!c.txtMotFin->isEnabled());
-    QCOMPARE(c.lblNbPoints->text(), QString());
+    QVERIFY(!c.displayTimer->isActive());
+    QCOMPARE(c.verdictFrame->borderColor(), QColor(255, 0, 0));
+    QVERIFY(!c.verdictFrame->isHidden());
+    QVERIFY(!c.answerBox->isEnabled());
+    QCOMPARE(c.pointsLabel->text(), QString());
     QVERIFY(rig.fakes.sounds.played.isEmpty());
 
     for (int tick = 0; tick < 3; ++tick)
-        w->onTimer3Tick();
+        w->onFeedbackTimerTick();
     // The next item gets its full time again.
-    QVERIFY(c.timer2->isActive());
-    w->onTimer2Tick();
-    w->onTimer2Tick();
-    QVERIFY(!c.lblMotDép->isHidden());
-    w->onTimer2Tick();
-    QVERIFY(c.lblMotDép->isHidden());
+    QVERIFY(c.displayTimer->isActive());
+    w->onDisplayTimerTick();
+    w->onDisplayTimerTick();
+    QVERIFY(!c.itemLabel->isHidden());
+    w->onDisplayTimerTick();
+    QVERIFY(c.itemLabel->isHidden());
 }
 
 void TestTrialCycle::trialNumbersAndFullScore()
@@ -272,24 +272,24 @@ void TestTrialCycle::trialNumbersAndFullScore()
     ExerciseRig rig;
     ExerciseWindow *w = rig.open(1);
     const ExerciseControls &c = w->controls();
-    w->onCommencer();
+    w->onStart();
     for (int trial = 1; trial <= 10; ++trial) {
-        QCOMPARE(c.lblNbEssais->text(), QString::number(trial));
+        QCOMPARE(c.trialNumberLabel->text(), QString::number(trial));
         playTrial(w, Answer::Fast);
     }
     QCOMPARE(w->points(), 100);
-    QCOMPARE(c.progressBar1->value(), 100);
-    QCOMPARE(c.lblNbPoints->text(), QStringLiteral("100"));
-    QCOMPARE(c.lblNbEssais->text(), QStringLiteral("10"));
+    QCOMPARE(c.progressBar->value(), 100);
+    QCOMPARE(c.pointsLabel->text(), QStringLiteral("100"));
+    QCOMPARE(c.trialNumberLabel->text(), QStringLiteral("10"));
     QCOMPARE(w->trialNumber(), 11);
     QCOMPARE(w->drawCount(), 20);
     // endSeries
-    QVERIFY(c.cmdFermer->isEnabled());
-    QVERIFY(!c.timer2->isActive());
-    QVERIFY(c.lblMotDép->isHidden() && c.shape1->isHidden() && c.shape2->isHidden());
-    QVERIFY(!c.cmdNE->isHidden());
-    QVERIFY(c.timer1->isActive());
-    QVERIFY(!c.timer4->isActive());
+    QVERIFY(c.closeButton->isEnabled());
+    QVERIFY(!c.displayTimer->isActive());
+    QVERIFY(c.itemLabel->isHidden() && c.itemFrame->isHidden() && c.verdictFrame->isHidden());
+    QVERIFY(!c.anotherPupilButton->isHidden());
+    QVERIFY(c.bravoTimer->isActive());
+    QVERIFY(!c.finTimer->isActive());
 }
 
 void TestTrialCycle::allWrongLeavesPointsEmpty()
@@ -298,10 +298,10 @@ void TestTrialCycle::allWrongLeavesPointsEmpty()
     ExerciseWindow *w = rig.open(6);
     playSeries(w, answers(0, 0, 10));
     QCOMPARE(w->points(), 0);
-    QCOMPARE(w->controls().progressBar1->value(), 0);
-    QCOMPARE(w->controls().lblNbPoints->text(), QString());
-    QCOMPARE(w->controls().lblNbEssais->text(), QStringLiteral("10"));
-    QVERIFY(w->controls().timer4->isActive());
+    QCOMPARE(w->controls().progressBar->value(), 0);
+    QCOMPARE(w->controls().pointsLabel->text(), QString());
+    QCOMPARE(w->controls().trialNumberLabel->text(), QStringLiteral("10"));
+    QVERIFY(w->controls().finTimer->isActive());
 }
 
 QTEST_MAIN(TestTrialCycle)

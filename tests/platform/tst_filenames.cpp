@@ -1,3 +1,4 @@
+#include "core/ProgramFiles.h"
 #include "platform/FileNames.h"
 
 #include <QtTest>
@@ -8,10 +9,10 @@ class TestFileNames : public QObject
 private slots:
     void names()
     {
-        QCOMPARE(filenames::pupilList(QStringLiteral("CM1")), QStringLiteral("ELEVESCM1.txt"));
-        QCOMPARE(filenames::pupilList(QStringLiteral("CM1 ")), QStringLiteral("ELEVESCM1 .txt"));
-        QCOMPARE(filenames::resultFile(QStringLiteral("Léa")), QStringLiteral("Léa.txt"));
-        QCOMPARE(filenames::wordList(10), QStringLiteral("Fichier10.txt"));
+        QCOMPARE(programfiles::pupilList(QStringLiteral("CM1")), QStringLiteral("ELEVESCM1.txt"));
+        QCOMPARE(programfiles::pupilList(QStringLiteral("CM1 ")), QStringLiteral("ELEVESCM1 .txt"));
+        QCOMPARE(programfiles::resultFile(QStringLiteral("Léa")), QStringLiteral("Léa.txt"));
+        QCOMPARE(programfiles::wordList(10), QStringLiteral("Fichier10.txt"));
     }
 
     void check_data()
@@ -67,7 +68,7 @@ private slots:
     {
         QFETCH(QString, fileName);
         QFETCH(bool, own);
-        QCOMPARE(filenames::isOwnFile(fileName), own);
+        QCOMPARE(programfiles::isOwnFile(fileName), own);
     }
 };
 

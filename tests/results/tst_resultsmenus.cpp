@@ -153,7 +153,7 @@ void TestResultsMenus::pupilPrintTakesThePupilDialogsPupil()
 
     p.trigger(u"mnuEntChoixElève"_s);
     p.app.roster().pupilDialog()->combo()->setText(u"Paul"_s);
-    p.app.roster().pupilDialog()->onOK();
+    p.app.roster().pupilDialog()->onOk();
     p.unlock();
     p.trigger(u"mnuImpRésultElèveChoisi"_s);
     QVERIFY(p.fakes.printer.steps.contains(u"text Résultats de Paul|"_s));

@@ -294,7 +294,7 @@ void TestResultWindows::snapshots()
 
     ClassResultsWindow classWindow(session, &page, fakes.services());
     classWindow.findChild<QLineEdit *>(u"txtNiveau"_s)->setText(u"4"_s);
-    classWindow.onAfficher();
+    classWindow.onShow();
     classWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&classWindow));
     QVERIFY(saveSnapshot(&classWindow, u"frmLectRésultElèves"_s));

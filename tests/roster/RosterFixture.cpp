@@ -75,9 +75,9 @@ void RosterFixture::run(NameKind kind, const QStringList &steps)
         } else if (word == QStringLiteral("down")) {
             QTest::keyClick(edit, Qt::Key_Down);
         } else if (word == QStringLiteral("nouveau")) {
-            QTest::mouseClick(d->button(layout.nouveau.name), Qt::LeftButton);
+            QTest::mouseClick(d->button(layout.newButton.name), Qt::LeftButton);
         } else if (word == QStringLiteral("ajouter")) {
-            QTest::mouseClick(d->button(layout.ajouter.name), Qt::LeftButton);
+            QTest::mouseClick(d->button(layout.addButton.name), Qt::LeftButton);
         } else if (word == QStringLiteral("ok")) {
             QTest::mouseClick(d->button(layout.ok.name), Qt::LeftButton);
         } else if (word == QStringLiteral("enter")) {

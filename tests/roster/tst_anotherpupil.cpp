@@ -57,8 +57,8 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     fixture::playSeries(w, fixture::answers(10, 0, 0));
     const QDate today = f.fakes.clock.today();
     QCOMPARE(f.folder.read(u"Léa.txt"_s), TestFolder::crlf({resultline::format(4, 100, today)}));
-    QVERIFY(w->controls().timer1->isActive()); // Bravo shown
-    w->onTimer1Tick();
+    QVERIFY(w->controls().bravoTimer->isActive()); // Bravo shown
+    w->onBravoTimerTick();
     QCOMPARE(w->bravoTicks(), 1);
 
     // The list the next series draws from is the one in memory, not the file.
@@ -66,9 +66,9 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     f.folder.writeLines(u"Fichier4.txt"_s, QStringList(itemsLeft.size(), u"changé"_s));
 
     // "Autre élève": the dialog takes every window and the start page.
-    QTest::mouseClick(w->controls().cmdNE, Qt::LeftButton);
-    QCOMPARE(w->controls().lblNomElève->text(), QString());
-    QVERIFY(w->controls().timer1->isActive());
+    QTest::mouseClick(w->controls().anotherPupilButton, Qt::LeftButton);
+    QCOMPARE(w->controls().pupilNameLabel->text(), QString());
+    QVERIFY(w->controls().bravoTimer->isActive());
     PupilDialog *dialog = f.app.roster().pupilDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), u"Entrée et choix des élèves     CM1"_s);
@@ -76,7 +76,7 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     QVERIFY(!page.isEnabled());
     for (int level = 1; level <= 10; ++level)
         QVERIFY(!f.app.exercises().window(level)->isEnabled());
-    QVERIFY(w->controls().cmdRecommencer->isVisibleTo(w));
+    QVERIFY(w->controls().restartButton->isVisibleTo(w));
 
     f.run(NameKind::Pupil, {u"type:Paul"_s, u"ajouter"_s, u"click:Paul"_s, u"ok"_s});
     QVERIFY(!f.app.roster().pupilDialog());
@@ -89,14 +89,14 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     QVERIFY(!menuItem(page, u"mnuLectRésultElève"_s)->isEnabled()); // Paul has no results yet
 
     // "&Commencer" again: Bravo stopped, no frame on the first item, Fermer usable.
-    QTest::mouseClick(w->controls().cmdRecommencer, Qt::LeftButton);
-    QVERIFY(!w->controls().timer1->isActive());
+    QTest::mouseClick(w->controls().restartButton, Qt::LeftButton);
+    QVERIFY(!w->controls().bravoTimer->isActive());
     QCOMPARE(w->bravoTicks(), 0);
-    QVERIFY(w->controls().timer2->isActive());
+    QVERIFY(w->controls().displayTimer->isActive());
     QVERIFY(!w->items().contains(u"changé"_s));
     QVERIFY(itemsLeft.contains(w->currentItem()));
-    QVERIFY(!w->controls().shape1->isVisibleTo(w));
-    QVERIFY(w->controls().cmdFermer->isEnabled());
+    QVERIFY(!w->controls().itemFrame->isVisibleTo(w));
+    QVERIFY(w->controls().closeButton->isEnabled());
 
     // Seven right (fast), three wrong: 70 points, for Paul only.
     for (Answer a : fixture::answers(7, 0, 3))
@@ -104,7 +104,7 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     QCOMPARE(f.folder.read(u"Paul.txt"_s), TestFolder::crlf({resultline::format(4, 70, today)}));
     QCOMPARE(f.folder.read(u"Léa.txt"_s), TestFolder::crlf({resultline::format(4, 100, today)}));
     QVERIFY(menuItem(page, u"mnuLectRésultElève"_s)->isEnabled());
-    QVERIFY(w->controls().timer4->isActive()); // Fin shown
+    QVERIFY(w->controls().finTimer->isActive()); // Fin shown
 }
 
 QTEST_MAIN(TestAnotherPupil)

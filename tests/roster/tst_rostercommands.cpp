@@ -61,7 +61,7 @@ private slots:
     void pupilDialogHoldsTheExerciseWindows();
     void resultFileDecidesTheReadItem_data();
     void resultFileDecidesTheReadItem();
-    void nomEleveOutlivesTheDialog();
+    void acceptedPupilOutlivesTheDialog();
     void newClassHasNoPupilListYet();
     void anotherPupilWhileNoClassIsShown();
     void classDialogDropsAnOpenPupilDialog();
@@ -126,7 +126,7 @@ void TestRosterCommands::looks()
     QVERIFY(!combo->font().bold());
 
     QList<QWidget *> chain{combo->lineEdit()};
-    for (const ChoiceButton &b : {layout.nouveau, layout.ajouter, layout.ok}) {
+    for (const ChoiceButton &b : {layout.newButton, layout.addButton, layout.ok}) {
         QPushButton *button = d->button(b.name);
         QVERIFY2(button, b.name);
         QCOMPARE(button->text(), QString::fromUtf8(b.caption));
@@ -134,7 +134,7 @@ void TestRosterCommands::looks()
         QCOMPARE(button->geometry(), twips::rect(b.at.left, b.at.top, b.at.width, b.at.height));
         chain << button;
     }
-    QVERIFY(d->button(layout.nouveau.name)->isDefault());
+    QVERIFY(d->button(layout.newButton.name)->isDefault());
     // Tab order: Combo1, Nouveau, Ajouter, OK, and round again.
     QWidget *w = combo->lineEdit();
     for (int i = 1; i <= chain.size(); ++i) {
@@ -241,7 +241,7 @@ void TestRosterCommands::resultFileDecidesTheReadItem()
     QCOMPARE(readItemOn(f.app.startPage()), hasResults);
 }
 
-void TestRosterCommands::nomEleveOutlivesTheDialog()
+void TestRosterCommands::acceptedPupilOutlivesTheDialog()
 {
     TestFolder folder;
     folder.writeLines(u"DEFAUT.txt"_s, {u"CM1"_s, u"Anne"_s});
@@ -255,16 +255,16 @@ void TestRosterCommands::nomEleveOutlivesTheDialog()
     folder.writeLines(u"ELEVESCM1.txt"_s, {u"Anne"_s, u"Paul"_s});
     menuItem(app.startPage(), u"mnuEntChoixElève"_s)->trigger();
     app.roster().pupilDialog()->combo()->setText(u"Paul"_s);
-    app.roster().pupilDialog()->onOK();
+    app.roster().pupilDialog()->onOk();
     QCOMPARE(app.session().acceptedPupil(), u"Paul"_s);
 
     // A new class, and a pupil dialog refused then left open: still Paul.
     folder.writeLines(u"CLASSES.txt"_s, {u"CE1"_s, u"CM1"_s});
     menuItem(app.startPage(), u"mnuEntChoixClasse"_s)->trigger();
     app.roster().classDialog()->combo()->setText(u"CE1"_s);
-    app.roster().classDialog()->onOK();
+    app.roster().classDialog()->onOk();
     menuItem(app.startPage(), u"mnuEntChoixElève"_s)->trigger();
-    app.roster().pupilDialog()->onOK();
+    app.roster().pupilDialog()->onOk();
     QCOMPARE(app.session().currentClass(), u"CE1"_s);
     QCOMPARE(app.session().acceptedPupil(), u"Paul"_s);
 }

@@ -14,7 +14,7 @@ class TestDefaultPupil : public QObject
 
 private:
     QTemporaryDir m_settings;
-    const QString kDefaut = QStringLiteral("DEFAUT.txt");
+    const QString kDefaultFile = QStringLiteral("DEFAUT.txt");
 
     static void restart(TeacherFixture &f)
     {
@@ -49,13 +49,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, nextEnabled);
         TeacherFixture f;
-        f.folder.writeLines(kDefaut, {QStringLiteral("CE1"), QStringLiteral("Paul"), QStringLiteral("ignorée")});
+        f.folder.writeLines(kDefaultFile, {QStringLiteral("CE1"), QStringLiteral("Paul"), QStringLiteral("ignorée")});
         f.start();
         f.session().setCurrentClass(klass);
         f.session().setCurrentPupil(pupil);
         f.unlock();
         f.item("mnuEleveDefaut")->trigger();
-        QCOMPARE(f.folder.read(kDefaut), bytes);
+        QCOMPARE(f.folder.read(kDefaultFile), bytes);
         QVERIFY(f.fakes.boxes.shown.isEmpty());
 
         restart(f);
@@ -72,17 +72,17 @@ private slots:
         f.session().setCurrentPupil(QStringLiteral("Noé"));
         f.unlock();
         f.item("mnuEleveDefaut")->trigger();
-        QCOMPARE(f.folder.read(kDefaut), QByteArray("CM2\r\nNo\xE9\r\n"));
+        QCOMPARE(f.folder.read(kDefaultFile), QByteArray("CM2\r\nNo\xE9\r\n"));
     }
 
     void removeLeavesTheLabelsAndDeletesTheFile()
     {
         TeacherFixture f;
-        f.folder.writeLines(kDefaut, {QStringLiteral("CM1"), QStringLiteral("Léa")});
+        f.folder.writeLines(kDefaultFile, {QStringLiteral("CM1"), QStringLiteral("Léa")});
         f.start();
         f.unlock();
         f.item("mnuEnleverEleveDefaut")->trigger();
-        QVERIFY(!f.folder.exists(kDefaut));
+        QVERIFY(!f.folder.exists(kDefaultFile));
         QCOMPARE(f.session().currentClass(), QStringLiteral("CM1"));
         QCOMPARE(f.session().currentPupil(), QStringLiteral("Léa"));
         QCOMPARE(f.enabledItems(), QStringLiteral("mnuChanger cmd"));
@@ -111,19 +111,19 @@ private slots:
     {
         QFETCH(QString, command);
         TeacherFixture f;
-        f.folder.writeLines(kDefaut, {QStringLiteral("CM1"), QStringLiteral("Léa")});
-        const QByteArray before = f.folder.read(kDefaut);
-        QFile::setPermissions(f.folder.filePath(kDefaut), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        f.folder.writeLines(kDefaultFile, {QStringLiteral("CM1"), QStringLiteral("Léa")});
+        const QByteArray before = f.folder.read(kDefaultFile);
+        QFile::setPermissions(f.folder.filePath(kDefaultFile), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         f.start();
         f.session().setCurrentPupil(QStringLiteral("Paul"));
         f.unlock();
         menuItem(f.page(), command)->trigger();
-        QCOMPARE(f.folder.read(kDefaut), before);
+        QCOMPARE(f.folder.read(kDefaultFile), before);
         QCOMPARE(f.fakes.boxes.errors().size(), 1);
-        QVERIFY(f.fakes.boxes.errors().first().contains(kDefaut));
+        QVERIFY(f.fakes.boxes.errors().first().contains(kDefaultFile));
         // The menu row still ran: the password is needed again.
         QVERIFY(!f.item("mnuEleveDefaut")->isEnabled());
-        QFile::setPermissions(f.folder.filePath(kDefaut), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(f.folder.filePath(kDefaultFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void nameTheCodePageCannotHoldIsRefused()
@@ -134,7 +134,7 @@ private slots:
         f.session().setCurrentPupil(QStringLiteral("Łucja"));
         f.unlock();
         f.item("mnuEleveDefaut")->trigger();
-        QVERIFY(!f.folder.exists(kDefaut));
+        QVERIFY(!f.folder.exists(kDefaultFile));
         QCOMPARE(f.fakes.boxes.errors().size(), 1);
         QVERIFY(f.fakes.boxes.errors().first().contains(QStringLiteral("Ł")));
     }

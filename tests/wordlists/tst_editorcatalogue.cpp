@@ -15,7 +15,7 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("pages");
-        QTest::addColumn<QString>("niveau");
+        QTest::addColumn<QString>("levelLabel");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
@@ -25,7 +25,7 @@ private slots:
         {
             const char *name;
             int level, page, pages;
-            const char *niveau;
+            const char *levelLabel;
             int boxes, first, last;
             const char *next;
         };
@@ -64,10 +64,10 @@ private slots:
             {"frmChange15", 10, 5, 6, "Niveau 10.5", 16, 65, 80, "frmChange16"},
             {"frmChange16", 10, 6, 6, "Niveau 10.6", 16, 81, 96, ""},
         };
-        QCOMPARE(int(std::size(rows)), editorcatalogue::pageCount);
+        QCOMPARE(int(std::size(rows)), editorcatalogue::pageCount());
         int index = 0;
         for (const Row &r : rows) {
-            QTest::newRow(r.name) << index++ << r.level << r.page << r.pages << QString::fromLatin1(r.niveau)
+            QTest::newRow(r.name) << index++ << r.level << r.page << r.pages << QString::fromLatin1(r.levelLabel)
                                   << r.boxes << r.first << r.last << QString::fromLatin1(r.next);
         }
     }
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, page);
         QFETCH(int, pages);
-        QFETCH(QString, niveau);
+        QFETCH(QString, levelLabel);
         QFETCH(int, boxes);
         QFETCH(int, first);
         QFETCH(int, last);
@@ -91,11 +91,11 @@ private slots:
         QCOMPARE(p.level, level);
         QCOMPARE(p.page, page);
         QCOMPARE(p.pages, pages);
-        QCOMPARE(editorcatalogue::niveau(p), niveau);
+        QCOMPARE(editorcatalogue::levelLabel(p), levelLabel);
         QCOMPARE(p.boxes, boxes);
         QCOMPARE(p.firstLine, first);
         QCOMPARE(p.lastLine(), last);
-        QCOMPARE(p.next ? QString::fromLatin1(p.next) : QString(), next);
+        QCOMPARE(editorcatalogue::next(p) ? editorcatalogue::next(p)->name : QString(), next);
         QCOMPARE(p.endsChain(), next.isEmpty());
         const EditorPageKind kind = pages == 1 ? EditorPageKind::Single
             : page == 1                       ? EditorPageKind::First
@@ -113,7 +113,7 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("rule");
         const auto u = [](const char *text) { return QString::fromUtf8(text); };
         const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
         const QString rule4 = u("Dans ce niveau, les mots doivent comporter plus de 5 lettres. (pas d'accent)");
@@ -164,11 +164,11 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, caption);
-        QFETCH(QString, label2);
+        QFETCH(QString, rule);
         const EditorPageInfo *p = editorcatalogue::find(page);
         QVERIFY(p);
         QCOMPARE(editorcatalogue::caption(*p), caption);
-        QCOMPARE(editorcatalogue::label2(*p), label2);
+        QCOMPARE(editorcatalogue::rule(*p), rule);
     }
 
     // Box j sits in column j div 10 and row j mod 10 (one column on level 10),
@@ -202,22 +202,22 @@ private slots:
         QCOMPARE(editorcatalogue::boxRect(*p, box), twips);
     }
 
-    void niveauLabelIsWiderOnLevel10()
+    void levelLabelIsWiderOnLevel10()
     {
-        QCOMPARE(editorcatalogue::niveauRect(3), QRect(6360, 240, 2535, 615));
-        QCOMPARE(editorcatalogue::niveauRect(10), QRect(6240, 240, 2655, 615));
+        QCOMPARE(editorcatalogue::levelLabelRect(3), QRect(6360, 240, 2535, 615));
+        QCOMPARE(editorcatalogue::levelLabelRect(10), QRect(6240, 240, 2655, 615));
     }
 
-    void label1DependsOnTheKind()
+    void instructionsDependOnTheKind()
     {
         const QString next = QStringLiteral(
             "Cliquez sur la ou les cases à modifier, tapez les nouvelles syllabes, puis cliquez sur Suivants.");
         const QString save = QStringLiteral("Cliquez sur la ou les cases à modifier, tapez les nouvelles syllabes, "
                                             "cliquez sur Enregistrer, puis sur le bouton Quitter.");
-        QCOMPARE(editorcatalogue::label1(EditorPageKind::First), next);
-        QCOMPARE(editorcatalogue::label1(EditorPageKind::Middle), next);
-        QCOMPARE(editorcatalogue::label1(EditorPageKind::Last), save);
-        QCOMPARE(editorcatalogue::label1(EditorPageKind::Single), save);
+        QCOMPARE(editorcatalogue::instructionsLabel(EditorPageKind::First), next);
+        QCOMPARE(editorcatalogue::instructionsLabel(EditorPageKind::Middle), next);
+        QCOMPARE(editorcatalogue::instructionsLabel(EditorPageKind::Last), save);
+        QCOMPARE(editorcatalogue::instructionsLabel(EditorPageKind::Single), save);
     }
 };
 

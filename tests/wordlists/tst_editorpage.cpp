@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
                  QStringLiteral("Dans ce premier niveau, les syllabes doivent comporter 2 lettres."));
         QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-                 editorcatalogue::label1(EditorPageKind::Single));
+                 editorcatalogue::instructionsLabel(EditorPageKind::Single));
         QCOMPARE(page->size(), twips::size(10125, 8430));
         QCOMPARE(page->findChildren<QLineEdit *>().size(), 50);
         QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("Mot(0)")), page->box(0));

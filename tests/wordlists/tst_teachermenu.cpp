@@ -85,7 +85,7 @@ private slots:
 
     void rows_data()
     {
-        QTest::addColumn<QStringList>("defaut"); // DEFAUT.txt lines; none: no file
+        QTest::addColumn<QStringList>("defaultFile"); // DEFAUT.txt lines; none: no file
         QTest::addColumn<QStringList>("labels"); // class and pupil set after the load
         QTest::addColumn<bool>("unlocked");      // correct password before the event
         QTest::addColumn<QString>("event");
@@ -156,7 +156,7 @@ private slots:
 
     void rows()
     {
-        QFETCH(QStringList, defaut);
+        QFETCH(QStringList, defaultFile);
         QFETCH(QStringList, labels);
         QFETCH(bool, unlocked);
         QFETCH(QString, event);
@@ -164,8 +164,8 @@ private slots:
         QFETCH(QStringList, errors);
 
         TeacherFixture f;
-        if (!defaut.isEmpty())
-            f.folder.writeLines(QStringLiteral("DEFAUT.txt"), defaut);
+        if (!defaultFile.isEmpty())
+            f.folder.writeLines(QStringLiteral("DEFAUT.txt"), defaultFile);
         f.start();
         QVERIFY(!f.session().soundsOn());
         if (!labels.isEmpty()) {
