@@ -1,5 +1,7 @@
 #include "DefaultPupilFile.h"
 
+#include "platform/Messages.h"
+
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -30,8 +32,7 @@ DefaultPupilFile::Removal DefaultPupilFile::remove(QString *error) const
         return Removal::NoFile;
     if (!(info.permissions() & QFileDevice::WriteOwner)) {
         if (error)
-            *error = QStringLiteral("Le fichier « %1 » est protégé en écriture : l'élève par défaut n'a pas été enlevé.")
-                         .arg(m_fileName);
+            *error = messages::defaultPupilNotRemoved(m_fileName);
         return Removal::WriteProtected;
     }
     return TextFile::remove(m_fileName, error) ? Removal::Removed : Removal::Failed;

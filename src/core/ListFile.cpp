@@ -1,5 +1,7 @@
 #include "ListFile.h"
 
+#include "platform/Messages.h"
+
 #include "ProgramFiles.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
@@ -13,11 +15,6 @@
 
 namespace {
 
-QString quoted(const QString &name)
-{
-    return QStringLiteral("« %1 »").arg(name);
-}
-
 // Takes the lock beside the list, or explains in French why it could not.
 bool takeLock(QLockFile *lock, const QString &listName, int timeoutMs, QString *error)
 {
@@ -27,18 +24,13 @@ bool takeLock(QLockFile *lock, const QString &listName, int timeoutMs, QString *
         return false;
     switch (lock->error()) {
     case QLockFile::LockFailedError:
-        *error = QStringLiteral("La liste %1 est en cours d'enregistrement sur un autre ordinateur. "
-                                "Attendez un moment, puis recommencez.")
-                     .arg(quoted(listName));
+        *error = messages::listBusy(listName);
         break;
     case QLockFile::PermissionError:
-        *error = QStringLiteral("Impossible de modifier la liste %1 : le dossier est protégé en écriture.")
-                     .arg(quoted(listName));
+        *error = messages::listFolderWriteProtected(listName);
         break;
     default:
-        *error = QStringLiteral("Impossible de modifier la liste %1 : le fichier de verrouillage "
-                                "n'a pas pu être créé.")
-                     .arg(quoted(listName));
+        *error = messages::listLockNotCreated(listName);
         break;
     }
     return false;
@@ -61,13 +53,13 @@ bool readForRewrite(const QString &name, RawList *out, QString *error)
     out->exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Impossible de lire la liste %1 : %2").arg(quoted(name), file.errorString());
+            *error = messages::cannotReadList(name, file.errorString());
         return false;
     }
     out->bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Impossible de lire la liste %1 : %2").arg(quoted(name), file.errorString());
+            *error = messages::cannotReadList(name, file.errorString());
         return false;
     }
     out->lines = TextFile::splitLines(out->bytes);

@@ -1,5 +1,7 @@
 #include "ResultFile.h"
 
+#include "platform/Messages.h"
+
 #include "ResultLine.h"
 #include "LevelTable.h"
 #include "ProgramFiles.h"
@@ -30,9 +32,7 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
     // otherwise write a result line into one of the program's lists.
     if (programfiles::isOwnFile(m_fileName)) {
         if (error)
-            *error = QStringLiteral("Le résultat n'a pas été enregistré : le fichier « %1 » est une liste de "
-                                    "Scriboline, pas un fichier de résultats.")
-                         .arg(m_fileName);
+            *error = messages::resultFileIsAList(m_fileName);
         return false;
     }
     return TextFile::appendLine(m_fileName, resultline::format(level, points, date), error);

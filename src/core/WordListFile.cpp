@@ -1,5 +1,7 @@
 #include "WordListFile.h"
 
+#include "platform/Messages.h"
+
 #include "core/LevelTable.h"
 #include "ProgramFiles.h"
 #include "platform/FileNames.h"
@@ -44,9 +46,7 @@ bool WordListFile::write(int level, const QStringList &items, QString *error)
     for (const QString &item : items) {
         if (item.contains(QLatin1Char('\n')) || item.contains(QLatin1Char('\r'))) {
             if (error)
-                *error = QStringLiteral("« %1 » contient un retour à la ligne : chaque case doit tenir sur "
-                                        "une seule ligne.")
-                             .arg(item.simplified());
+                *error = messages::itemHasLineBreak(item.simplified());
             return false;
         }
     }

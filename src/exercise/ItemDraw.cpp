@@ -1,5 +1,7 @@
 #include "ItemDraw.h"
 
+#include "platform/Messages.h"
+
 #include "platform/RandomSource.h"
 #include "core/WordListFile.h"
 
@@ -29,25 +31,17 @@ void ItemDraw::loadWordList(int level)
 QString ItemDraw::problemWith(int level, const WordList &list)
 {
     const QString file = WordListFile::fileName(level);
-    const QString cannotStart = QStringLiteral("Le niveau %1 ne peut pas commencer : ").arg(level);
-    const QString howToFill =
-        QStringLiteral(" L'enseignant peut la remplir avec le menu Fichier, « Changer des syllabes ou des mots du niveau ».");
     if (!list.exists)
-        return cannotStart + QStringLiteral("la liste %1 est introuvable.").arg(file) + howToFill;
+        return messages::levelListMissing(level, file);
     if (!list.readable)
-        return cannotStart + QStringLiteral("la liste %1 n'a pas pu être lue. %2").arg(file, list.error);
+        return messages::levelListUnreadable(level, file, list.error);
     const int k = WordListFile::lineCount(level);
     int missing = 0;
     for (const QString &item : list.items)
         missing += item.isEmpty() ? 1 : 0;
     if (missing == 0)
         return {};
-    return cannotStart
-        + QStringLiteral("la liste %1 est incomplète (%2 lignes sur %3 sont vides ou manquantes).")
-              .arg(file)
-              .arg(missing)
-              .arg(k)
-        + howToFill;
+    return messages::levelListIncomplete(level, file, missing, k);
 }
 
 const QString &ItemDraw::drawItem(RandomSource &random)

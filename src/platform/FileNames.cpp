@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include "platform/Messages.h"
+
 #include <QRegularExpression>
 
 namespace filenames {
@@ -27,9 +29,7 @@ bool isSafe(const QString &fileName)
 QString unsafeMessage(const QString &fileName)
 {
     Q_UNUSED(fileName);
-    return QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir aucun des signes "
-                          "/ \\ < > : \" | ? * ni deux points de suite, et ne doit pas être un nom réservé "
-                          "(CON, PRN, AUX, NUL, COM1, LPT1...).");
+    return messages::unsafeName();
 }
 
 } // namespace filenames

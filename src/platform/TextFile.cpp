@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "platform/Messages.h"
+
 #include "Cp1252.h"
 
 #include <QFile>
@@ -7,16 +9,6 @@
 #include <QSaveFile>
 
 namespace {
-
-QString describe(const QString &name)
-{
-    return QStringLiteral("« %1 »").arg(name);
-}
-
-QString writeError(const QString &name, const QString &reason)
-{
-    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2").arg(describe(name), reason);
-}
 
 } // namespace
 
@@ -61,9 +53,7 @@ bool TextFile::joinLines(const QStringList &lines, QByteArray *bytes, QString *e
 
 QString TextFile::unencodableMessage(const QString &character)
 {
-    return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans les fichiers de Scriboline. "
-                          "Remplacez-le par une lettre du clavier français.")
-        .arg(character);
+    return messages::characterNotStorable(character);
 }
 
 TextLines TextFile::readLines(const QString &name)
@@ -74,12 +64,12 @@ TextLines TextFile::readLines(const QString &name)
         return result;
     result.exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Impossible de lire le fichier %1 : %2").arg(describe(name), file.errorString());
+        result.error = messages::cannotRead(name, file.errorString());
         return result;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Impossible de lire le fichier %1 : %2").arg(describe(name), file.errorString());
+        result.error = messages::cannotRead(name, file.errorString());
         return result;
     }
     result.lines = splitLines(bytes);
@@ -92,7 +82,7 @@ bool TextFile::readText(const QString &name, QString *text, QString *error)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Impossible de lire le fichier %1 : %2").arg(describe(name), file.errorString());
+            *error = messages::cannotRead(name, file.errorString());
         return false;
     }
     *text = cp1252::decode(file.readAll());
@@ -107,19 +97,19 @@ bool TextFile::rewrite(const QString &name, const QStringList &lines, QString *e
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = writeError(name, file.errorString());
+            *error = messages::cannotWrite(name, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         if (error)
-            *error = writeError(name, reason);
+            *error = messages::cannotWrite(name, reason);
         return false;
     }
     if (!file.commit()) {
         if (error)
-            *error = writeError(name, file.errorString());
+            *error = messages::cannotWrite(name, file.errorString());
         return false;
     }
     return true;
@@ -135,7 +125,7 @@ bool TextFile::appendLine(const QString &name, const QString &line, QString *err
     // programs appending to one file never interleave half lines.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         if (error)
-            *error = writeError(name, file.errorString());
+            *error = messages::cannotWrite(name, file.errorString());
         return false;
     }
     const qint64 written = file.write(bytes);
@@ -145,7 +135,7 @@ bool TextFile::appendLine(const QString &name, const QString &line, QString *err
         if (written > 0)
             file.resize(file.size() - written);
         if (error)
-            *error = writeError(name, reason);
+            *error = messages::cannotWrite(name, reason);
         return false;
     }
     file.close();
@@ -159,7 +149,7 @@ bool TextFile::remove(const QString &name, QString *error)
         return true;
     if (!file.remove()) {
         if (error)
-            *error = QStringLiteral("Impossible de supprimer le fichier %1 : %2").arg(describe(name), file.errorString());
+            *error = messages::cannotDelete(name, file.errorString());
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "QtPrinter.h"
+#include "platform/Messages.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-QString quoted(const QString &name)
-{
-    return QStringLiteral("« %1 »").arg(name);
-}
 
 // Font settings stay in force until changed, as on the printer of old.
 struct FontState
@@ -112,7 +108,7 @@ bool QtPrinter::renderOnSystemPrinter(const PrintDocument &document, QString *er
     const QList<QPrinterInfo> installed = m_printers ? m_printers() : QList<QPrinterInfo>();
     if (installed.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.");
+            *error = messages::noPrinter();
         return false;
     }
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -122,10 +118,10 @@ bool QtPrinter::renderOnSystemPrinter(const PrintDocument &document, QString *er
     if (info.isNull() || !defaultInstalled)
         info = installed.first();
     QPrinter printer(info, QPrinter::HighResolution);
-    const QString name = quoted(info.printerName());
+    const QString name = info.printerName();
     if (!printer.isValid()) {
         if (error)
-            *error = QStringLiteral("L'imprimante %1 ne peut pas être utilisée.").arg(name);
+            *error = messages::printerUnusable(name);
         return false;
     }
     setPage(printer);
@@ -133,7 +129,7 @@ bool QtPrinter::renderOnSystemPrinter(const PrintDocument &document, QString *er
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = QStringLiteral("L'impression n'a pas pu commencer sur l'imprimante %1.").arg(name);
+            *error = messages::printNotStarted(name);
         return false;
     }
     if (!render(document, printer, painter)) {
@@ -141,14 +137,12 @@ bool QtPrinter::renderOnSystemPrinter(const PrintDocument &document, QString *er
         printer.abort();
         painter.end();
         if (error)
-            *error = QStringLiteral("L'imprimante %1 a signalé une erreur pendant l'impression.").arg(name);
+            *error = messages::printerFailed(name);
         return false;
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         if (error)
-            *error = QStringLiteral("L'imprimante %1 a signalé une erreur : le document n'a peut-être pas "
-                                    "été imprimé.")
-                         .arg(name);
+            *error = messages::printerFailedAtEnd(name);
         return false;
     }
     return true;
@@ -161,7 +155,7 @@ bool QtPrinter::renderAsPdf(const PrintDocument &document, QString *error) const
     printer.setOutputFileName(m_pdfPath);
     printer.setPageSize(QPageSize(QPageSize::A4));
     setPage(printer);
-    const QString failed = QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit.").arg(quoted(m_pdfPath));
+    const QString failed = messages::pdfNotWritten(m_pdfPath);
 
     QPainter painter;
     if (!painter.begin(&printer)) {

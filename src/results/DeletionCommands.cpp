@@ -1,4 +1,5 @@
 #include "DeletionCommands.h"
+#include "platform/Messages.h"
 
 #include "ResultDeletion.h"
 #include "core/Session.h"
@@ -13,8 +14,7 @@ void DeletionCommands::deletePupilResults()
 {
     m_session.applyMenuEvent(MenuEvent::PupilDeletionChosen);
     const QString pupil = m_session.currentPupil();
-    if (!m_services.boxes->confirm(m_startPage, QStringLiteral("Voulez-vous réellement effacer les résultats de ")
-                                                     + pupil + QStringLiteral(" ?")))
+    if (!m_services.boxes->confirm(m_startPage, messages::confirmDeletePupilResults(pupil)))
         return;
 
     const ResultDeletion::PupilRemoval removal = ResultDeletion::removePupil(pupil, m_session.currentClass());
@@ -33,11 +33,10 @@ void DeletionCommands::deleteClassResults()
     m_session.applyMenuEvent(MenuEvent::ClassDeletionChosen);
     const QString className = m_session.currentClass();
     if (className.isEmpty()) {
-        m_services.boxes->error(m_startPage, QStringLiteral("Vous n'avez pas choisi la classe !"));
+        m_services.boxes->error(m_startPage, messages::noClassChosen());
         return;
     }
-    if (!m_services.boxes->confirm(
-            m_startPage, QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?")))
+    if (!m_services.boxes->confirm(m_startPage, messages::confirmDeleteClassResults()))
         return;
 
     m_session.setCurrentPupil(QString());

@@ -1,4 +1,5 @@
 #include "PrintCommands.h"
+#include "platform/Messages.h"
 
 #include "LevelInput.h"
 #include "platform/PrintDocument.h"
@@ -19,8 +20,7 @@ void PrintCommands::commonStart(MenuEvent event)
 {
     m_session.applyMenuEvent(event);
     // The answer is not looked at: the command always goes on.
-    m_services.boxes->information(m_startPage, QStringLiteral("Scriboline"),
-                                  QStringLiteral("L'imprimante est-elle prête ?"));
+    m_services.boxes->information(m_startPage, messages::printerReadyTitle(), messages::printerReady());
 }
 
 void PrintCommands::printPupilResults()
@@ -38,7 +38,7 @@ void PrintCommands::printPupilResults()
         m_services.boxes->error(m_startPage, error);
         return;
     case ResultPrintouts::Outcome::Printed:
-        send(document, QStringLiteral("Résultats de ") + pupil);
+        send(document, messages::pupilResultsTitle(pupil));
         return;
     }
 }
@@ -49,8 +49,7 @@ QString PrintCommands::askLevel()
     // gives an empty text, which reads as 0, so it is asked again too.
     QString text;
     do {
-        text = m_services.boxes->input(m_startPage, QStringLiteral("Choix du niveau"),
-                                       QStringLiteral("Tapez le niveau choisi (Ex : 4)"));
+        text = m_services.boxes->input(m_startPage, messages::chooseLevelTitle(), messages::chooseLevelPrompt());
     } while (!levelinput::isAccepted(text));
     return text;
 }
@@ -61,7 +60,7 @@ void PrintCommands::printLevelResults()
     const QString levelText = askLevel();
     const QString className = m_session.currentClass();
     if (className.isEmpty()) {
-        m_services.boxes->error(m_startPage, QStringLiteral("Vous n'avez pas choisi le nom de la classe !"));
+        m_services.boxes->error(m_startPage, messages::noClassNameChosen());
         return;
     }
     PrintDocument document;
@@ -70,7 +69,7 @@ void PrintCommands::printLevelResults()
         m_services.boxes->error(m_startPage, error);
         return;
     }
-    send(document, QStringLiteral("Résultats niveau ") + levelText + QLatin1Char(' ') + className);
+    send(document, messages::levelResultsTitle(levelText, className));
 }
 
 void PrintCommands::send(const PrintDocument &document, const QString &pdfName)
@@ -78,14 +77,13 @@ void PrintCommands::send(const PrintDocument &document, const QString &pdfName)
     QString error;
     if (document.sendTo(m_services.printing->systemPrinter(), &error))
         return;
-    m_services.boxes->error(m_startPage,
-                            error + QStringLiteral("\n\nVous pouvez enregistrer le document dans un fichier PDF."));
+    m_services.boxes->error(m_startPage, messages::pdfOffered(error));
 
     const QString fileName = pdfName + QStringLiteral(".pdf");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = filenames::isSafe(fileName) ? QDir(folder).filePath(fileName) : folder;
-    QString path = m_services.boxes->saveFileName(m_startPage, QStringLiteral("Enregistrer le document en PDF"),
-                                                  suggested, QStringLiteral("Documents PDF (*.pdf)"));
+    QString path = m_services.boxes->saveFileName(m_startPage, messages::pdfSaveTitle(), suggested,
+                                                  messages::pdfFilter());
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -1,4 +1,5 @@
 #include "ProgressWindow.h"
+#include "platform/Messages.h"
 
 #include "core/ProgressChart.h"
 #include "core/ProgressStatistics.h"
@@ -104,10 +105,7 @@ void ProgressWindow::load()
     else
         showChart(statistics);
     if (read.skippedLines > 0) {
-        m_skippedLinesLabel->setText(read.skippedLines == 1
-                                         ? QStringLiteral("1 ligne du fichier des résultats n'a pas pu être lue.")
-                                         : QStringLiteral("%1 lignes du fichier des résultats n'ont pas pu être lues.")
-                                               .arg(read.skippedLines));
+        m_skippedLinesLabel->setText(messages::unreadResultLines(read.skippedLines));
     }
 }
 

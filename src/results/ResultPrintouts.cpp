@@ -1,4 +1,5 @@
 #include "ResultPrintouts.h"
+#include "platform/Messages.h"
 
 #include "LevelInput.h"
 #include "core/ResultFile.h"
@@ -14,11 +15,6 @@ const QString kCourier = QStringLiteral("Courier New");
 QString blanks(int n)
 {
     return QString(n, QLatin1Char(' '));
-}
-
-QString pupilTitle(const QString &pupil)
-{
-    return QStringLiteral("Résultats de ") + pupil;
 }
 
 } // namespace
@@ -51,7 +47,7 @@ ResultPrintouts::Outcome ResultPrintouts::pupilResults(Printer &out, const QStri
     out.setFontSize(14);
     out.print(QString(), true);
     out.setUnderline(true);
-    out.print(pupilTitle(pupil), true);
+    out.print(messages::pupilResultsTitle(pupil), true);
     out.print(QString(), true);
     out.setFontSize(10);
     out.setUnderline(false);
@@ -75,7 +71,7 @@ ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QStri
     out.print(levelText + blanks(3), false);
     const std::optional<QString> title = levelinput::title(levelText);
     if (!title) {
-        out.print(QStringLiteral("Ce niveau n'existe pas !"), true);
+        out.print(messages::noSuchLevel(), true);
         return out.endDocument(error) ? Outcome::Printed : Outcome::Failed;
     }
     out.print(*title, true);
@@ -96,7 +92,7 @@ ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QStri
         out.setFontSize(14);
         out.print(QString(), true);
         out.setUnderline(true);
-        out.print(pupilTitle(pupil), true);
+        out.print(messages::pupilResultsTitle(pupil), true);
         out.setFontName(kCourier);
         out.setFontSize(12);
         out.setUnderline(false);

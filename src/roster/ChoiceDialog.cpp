@@ -1,5 +1,7 @@
 #include "ChoiceDialog.h"
 
+#include "platform/Messages.h"
+
 #include "ChoiceDialogLayout.h"
 #include "SimpleComboBox.h"
 #include "widgets/Colors.h"
@@ -125,8 +127,7 @@ bool ChoiceDialog::tryAccept()
         // name no file can hold) must not trap the pupil in a dialog that
         // has no other way out, so the teacher may go on without saving.
         m_services.boxes->error(this, error);
-        if (!m_services.boxes->confirm(this, QStringLiteral("La liste n'a pas été enregistrée. "
-                                                            "Voulez-vous continuer sans l'enregistrer ?")))
+        if (!m_services.boxes->confirm(this, messages::continueWithoutSaving()))
             return false;
     }
     m_accepted = true;

@@ -1,5 +1,7 @@
 #include "DefaultPupilCommands.h"
 
+#include "platform/Messages.h"
+
 #include "core/Session.h"
 #include "core/ProgramFiles.h"
 #include "platform/FileNames.h"
@@ -21,9 +23,7 @@ void DefaultPupilCommands::setDefaultPupil()
     const QFileInfo file(programfiles::defaultPupil());
     if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner)) {
         m_services.boxes->error(m_startPage,
-                                QStringLiteral("Le fichier « %1 » est protégé en écriture : l'élève par défaut n'a "
-                                               "pas été changé.")
-                                    .arg(file.fileName()));
+                                messages::defaultPupilNotChanged(file.fileName()));
         return;
     }
     QString error;

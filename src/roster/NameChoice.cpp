@@ -1,5 +1,7 @@
 #include "NameChoice.h"
 
+#include "platform/Messages.h"
+
 #include "core/ListFile.h"
 #include "platform/Cp1252.h"
 #include "core/ProgramFiles.h"
@@ -9,22 +11,22 @@
 namespace {
 
 constexpr NameChoiceTexts classTexts{
-    "Le nom de ta classe est déjà dans la liste !",
-    "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !",
-    "Tu n'as pas cliqué sur le nom de ta classe !",
-    "Tu n'as pas cliqué sur Ajouter ; le nom de ta classe n'est pas dans la liste !",
+    &messages::classAlreadyInList,
+    &messages::classNotTyped,
+    &messages::classNotClicked,
+    &messages::classNotAdded,
 };
 
 constexpr NameChoiceTexts pupilTexts{
-    "Ton nom est déjà dans la liste !",
-    "Tu n'as pas tapé ton nom dans la case Nouveau !",
-    "Tu n'as pas cliqué sur ton nom !",
-    "Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !",
+    &messages::pupilAlreadyInList,
+    &messages::pupilNotTyped,
+    &messages::pupilNotClicked,
+    &messages::pupilNotAdded,
 };
 
-NameChoice::Outcome refused(const char *text)
+NameChoice::Outcome refused(QString (*text)())
 {
-    return {QString::fromUtf8(text)};
+    return {text()};
 }
 
 } // namespace
@@ -71,8 +73,6 @@ QString NameChoice::problemWith(NameKind kind, const QString &name)
     if (!filenames::isSafe(fileName))
         return filenames::unsafeMessage(fileName);
     if (kind == NameKind::Pupil && programfiles::isOwnFile(fileName))
-        return QStringLiteral("« %1 » ne peut pas être le nom d'un élève : Scriboline range déjà autre chose "
-                              "dans le fichier « %2 ». Ajoute par exemple ton nom de famille.")
-            .arg(name, fileName);
+        return messages::pupilNameIsAProgramFile(name, fileName);
     return {};
 }

@@ -10,10 +10,10 @@ enum class NameKind { Class, Pupil };
 
 struct NameChoiceTexts
 {
-    const char *alreadyInList; // Ajouter: the entry equals a name of the list
-    const char *notTyped;      // Ajouter: empty entry
-    const char *notClicked;    // OK: empty entry
-    const char *notAdded;      // OK: the entry equals no name of the list
+    QString (*alreadyInList)(); // Ajouter: the entry equals a name of the list
+    QString (*notTyped)();      // Ajouter: empty entry
+    QString (*notClicked)();    // OK: empty entry
+    QString (*notAdded)();      // OK: the entry equals no name of the list
 };
 
 class NameChoice

@@ -1,5 +1,7 @@
 #include "RosterController.h"
 
+#include "platform/Messages.h"
+
 #include "ClassDialog.h"
 #include "PupilDialog.h"
 #include "core/ResultFile.h"
@@ -65,7 +67,7 @@ void RosterController::choosePupil()
     m_session.setCurrentPupil(QString());
     if (m_session.currentClass().isEmpty()) {
         m_session.applyMenuEvent(MenuEvent::PupilChoiceWithoutClass);
-        m_services.boxes->error(m_startPage, QStringLiteral("Vous n'avez pas choisi la classe !"));
+        m_services.boxes->error(m_startPage, messages::noClassChosen());
         return;
     }
     // The dialog can only be left with a pupil, so the level buttons may be

@@ -1,4 +1,5 @@
 #include "EditorPage.h"
+#include "platform/Messages.h"
 
 #include "core/WordListFile.h"
 #include "widgets/Colors.h"
@@ -22,9 +23,6 @@ QRect pixels(const QRect &t)
 {
     return twips::rect(t.left(), t.top(), t.width(), t.height());
 }
-
-const QString kEmptyBoxMessage =
-    QStringLiteral("Au moins une case est vide ! Veuillez compléter avant d'enregistrer.");
 
 } // namespace
 
@@ -143,7 +141,7 @@ bool EditorPage::save()
     // Only a box with no character at all is empty: one space is an item.
     for (QLineEdit *box : std::as_const(m_boxes)) {
         if (box->text().isEmpty()) {
-            m_services.boxes->error(this, kEmptyBoxMessage);
+            m_services.boxes->error(this, messages::editorBoxEmpty());
             return false;
         }
     }
@@ -151,10 +149,7 @@ bool EditorPage::save()
         const QString bad = cp1252::firstUnencodable(box->text());
         if (!bad.isEmpty()) {
             m_services.boxes->error(
-                this, QStringLiteral("Le caractère « %1 » de « %2 » ne peut pas être enregistré dans les listes de "
-                                     "Scriboline. Remplacez-le par une lettre du clavier français, puis "
-                                     "enregistrez à nouveau.")
-                          .arg(bad, box->text()));
+                this, messages::editorCharacterNotStorable(bad, box->text()));
             box->setFocus();
             return false;
         }

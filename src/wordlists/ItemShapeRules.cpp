@@ -1,4 +1,5 @@
 #include "ItemShapeRules.h"
+#include "platform/Messages.h"
 
 #include "NounGroupRules.h"
 
@@ -70,14 +71,14 @@ QStringList ItemShapeRules::breaches(const ItemRule &rule, const QString &item)
 {
     QStringList found;
     if (item.isEmpty())
-        return {QStringLiteral("ligne vide")};
+        return {messages::findingEmptyLine()};
     if (item.front().isSpace() || item.back().isSpace())
-        found.append(QStringLiteral("espace au début ou à la fin : l'élève devrait le taper"));
+        found.append(messages::findingEdgeBlank());
     if (item.contains(QLatin1String("  ")))
-        found.append(QStringLiteral("deux espaces de suite"));
+        found.append(messages::findingDoubleBlank());
     const QString text = item.trimmed();
     if (text.isEmpty())
-        return {QStringLiteral("ligne faite seulement d'espaces")};
+        return {messages::findingOnlyBlanks()};
     switch (rule.kind) {
     case ItemKind::Syllable:
         return found + syllable(rule.minLength, text);
@@ -98,12 +99,12 @@ QStringList ItemShapeRules::breaches(const ItemRule &rule, const QString &item)
 QStringList ItemShapeRules::syllable(int letters, const QString &item)
 {
     if (item.size() != letters || !allLowercaseLetters(item))
-        return {QStringLiteral("une syllabe de %1 lettres minuscules est attendue").arg(letters)};
+        return {messages::findingSyllable(letters)};
     for (const QChar c : item) {
         if (isVowel(c))
             return {};
     }
-    return {QStringLiteral("pas de voyelle : ce n'est pas une syllabe qui se lit")};
+    return {messages::findingNoVowel()};
 }
 
 QStringList ItemShapeRules::plainWord(const ItemRule &rule, const QString &item)
@@ -116,27 +117,21 @@ QStringList ItemShapeRules::plainWord(const ItemRule &rule, const QString &item)
     const bool tooLong = rule.maxLength > 0 && letters > rule.maxLength;
     if (lettersOnly && ascii && letters >= rule.minLength && !tooLong)
         return {};
-    const QString count = rule.maxLength == 0
-                              ? QStringLiteral("de plus de %1").arg(rule.minLength - 1)
-                              : rule.maxLength == rule.minLength + 1
-                                    ? QStringLiteral("de %1 ou %2").arg(rule.minLength).arg(rule.maxLength)
-                                    : QStringLiteral("de %1 à %2").arg(rule.minLength).arg(rule.maxLength);
-    return {QStringLiteral("un mot %1 lettres minuscules, sans accent, est attendu").arg(count)};
+    return {messages::findingPlainWord(rule.minLength, rule.maxLength)};
 }
 
 QStringList ItemShapeRules::accentedWord(const ItemRule &rule, const QString &item)
 {
     if (!isLowercaseWord(item))
-        return {QStringLiteral("un seul mot en lettres minuscules est attendu")};
+        return {messages::findingOneLowercaseWord()};
     const QString letters = QString::fromUtf8(rule.letters);
     if (rule.otherLetters) {
         const QString others = QString::fromUtf8(rule.otherLetters);
         if (containsAny(item, others))
-            return {QStringLiteral("lettre à accent circonflexe ou tréma : ce mot va au niveau %1")
-                        .arg(levelHolding(others))};
+            return {messages::findingBelongsToLevel(levelHolding(others))};
     }
     if (!containsAny(item, letters))
-        return {QStringLiteral("il faut au moins une des lettres %1").arg(listed(letters))};
+        return {messages::findingNeedsOneOf(listed(letters))};
     return {};
 }
 
@@ -147,10 +142,9 @@ QStringList ItemShapeRules::properName(const QString &item)
     static const QRegularExpression name(QStringLiteral("^\\p{L}+([-' ]\\p{L}+)*$"));
     QStringList found;
     if (!item.front().isLetter() || !item.front().isUpper())
-        found.append(QStringLiteral("un nom propre commence par une majuscule"));
+        found.append(messages::findingProperNameCapital());
     if (!name.match(item).hasMatch())
-        found.append(QStringLiteral("un nom propre ne contient que des lettres, des traits d'union, des espaces "
-                                    "ou des apostrophes"));
+        found.append(messages::findingProperNameLetters());
     return found;
 }
 
@@ -158,10 +152,10 @@ QStringList ItemShapeRules::sentence(const QString &item)
 {
     QStringList found;
     if (!item.front().isLetter() || !item.front().isUpper())
-        found.append(QStringLiteral("une phrase commence par une majuscule"));
+        found.append(messages::findingSentenceCapital());
     const bool fullStop = item.endsWith(QLatin1Char('.')) && !item.endsWith(QLatin1String(".."))
                           && !item.endsWith(QLatin1String(" ."));
     if (!fullStop)
-        found.append(QStringLiteral("une phrase finit par un point, collé au dernier mot"));
+        found.append(messages::findingSentenceFullStop());
     return found;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Messages.h"
+
 #include <QString>
 
 // One breach found in a word list: where it is, what the line holds and which
@@ -15,6 +17,6 @@ struct ListFinding
     {
         if (line == 0)
             return QStringLiteral("%1 : %2").arg(fileName, rule);
-        return QStringLiteral("%1, ligne %2, « %3 » : %4").arg(fileName).arg(line).arg(item, rule);
+        return messages::findingLine(fileName, line, item, rule);
     }
 };

@@ -123,26 +123,22 @@ QStringList NounGroupRules::formBreaches(int minWords, int maxWords, const QStri
 {
     const QStringList words = item.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList found;
-    if (words.size() < minWords || words.size() > maxWords) {
-        const QString count = minWords == maxWords ? messages::numberInWords(minWords)
-                                                   : QStringLiteral("%1 ou %2").arg(messages::numberInWords(minWords),
-                                                                                  messages::numberInWords(maxWords));
-        found.append(QStringLiteral("un groupe nominal de %1 mots est attendu").arg(count));
-    }
+    if (words.size() < minWords || words.size() > maxWords)
+        found.append(messages::findingNounGroupWords(minWords, maxWords));
     if (words.isEmpty())
         return found;
     const Determiner *determiner = findDeterminer(words.front());
     if (!determiner) {
-        found.append(QStringLiteral("le groupe commence par un déterminant (le, la, un, une, les, des, mon…)"));
+        found.append(messages::findingNoDeterminer());
         return found;
     }
     if (words.size() < 2)
         return found;
     const bool vowel = startsWithVowel(words.at(1));
     if (determiner->before == Before::Consonant && vowel)
-        found.append(QStringLiteral("« %1 » ne se met pas devant une voyelle").arg(words.front()));
+        found.append(messages::findingNotBeforeVowel(words.front()));
     if (determiner->before == Before::Vowel && !vowel && !words.at(1).startsWith(QLatin1Char('h')))
-        found.append(QStringLiteral("« %1 » ne se met que devant une voyelle ou un h").arg(words.front()));
+        found.append(messages::findingOnlyBeforeVowel(words.front()));
     return found;
 }
 
@@ -177,7 +173,7 @@ QStringList NounGroupRules::agreementBreaches(const QString &item, const QHash<Q
         const bool ok = std::any_of(readings.begin(), readings.end(),
                                     [&](const QString &r) { return agrees(r, gender, determiner->number); });
         if (!ok)
-            found.append(QStringLiteral("« %1 » ne s'accorde pas avec « %2 »").arg(word, determinerWord));
+            found.append(messages::findingNoAgreement(word, determinerWord));
     }
     return found;
 }

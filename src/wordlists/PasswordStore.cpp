@@ -1,4 +1,5 @@
 #include "PasswordStore.h"
+#include "platform/Messages.h"
 
 #include "platform/PasswordHasher.h"
 
@@ -99,7 +100,7 @@ bool PasswordStore::change(const QString &password, QString *error) const
 {
     if (password.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Le mot de passe ne peut pas être vide.");
+            *error = messages::emptyPassword();
         return false;
     }
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
@@ -110,9 +111,7 @@ bool PasswordStore::change(const QString &password, QString *error) const
     settings->sync();
     if (settings->status() != QSettings::NoError) {
         if (error)
-            *error = QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans les réglages "
-                                    "de Scriboline (%1). L'ancien mot de passe reste valable.")
-                         .arg(settings->fileName());
+            *error = messages::passwordNotSaved(settings->fileName());
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "TeacherController.h"
+#include "platform/Messages.h"
 
 #include "EditorPage.h"
 #include "PasswordDialog.h"
@@ -44,7 +45,7 @@ void TeacherController::onPasswordOk(const QString &typed)
         m_session.applyMenuEvent(MenuEvent::PasswordAccepted);
     } else {
         m_session.applyMenuEvent(MenuEvent::PasswordRefused);
-        m_services.boxes->error(m_passwordDialog, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+        m_services.boxes->error(m_passwordDialog, messages::wrongPassword());
     }
 }
 
@@ -55,24 +56,22 @@ void TeacherController::onPasswordCancelled()
 
 void TeacherController::changePassword()
 {
-    const QString title = QStringLiteral("Changer le mot de passe");
+    const QString title = messages::changePasswordTitle();
     bool accepted = false;
     const QString first =
-        m_services.boxes->secret(m_startPage, title, QStringLiteral("Tapez le nouveau mot de passe :"), &accepted);
+        m_services.boxes->secret(m_startPage, title, messages::newPasswordPrompt(), &accepted);
     if (!accepted)
         return;
     if (first.isEmpty()) {
-        m_services.boxes->error(m_startPage, QStringLiteral("Le mot de passe ne peut pas être vide. "
-                                                             "Le mot de passe n'a pas été changé."));
+        m_services.boxes->error(m_startPage, messages::emptyPasswordNotChanged());
         return;
     }
     const QString second = m_services.boxes->secret(
-        m_startPage, title, QStringLiteral("Tapez une deuxième fois le nouveau mot de passe :"), &accepted);
+        m_startPage, title, messages::newPasswordAgainPrompt(), &accepted);
     if (!accepted)
         return;
     if (second != first) {
-        m_services.boxes->error(m_startPage, QStringLiteral("Les deux mots de passe tapés ne sont pas les mêmes. "
-                                                             "Le mot de passe n'a pas été changé."));
+        m_services.boxes->error(m_startPage, messages::passwordsDiffer());
         return;
     }
     QString error;
@@ -81,8 +80,7 @@ void TeacherController::changePassword()
         return;
     }
     m_services.boxes->information(m_startPage, title,
-                                  QStringLiteral("Le mot de passe a été changé. Il faudra taper le nouveau "
-                                                 "mot de passe pour les commandes de l'enseignant."));
+                                  messages::passwordChanged());
 }
 
 EditorPage *TeacherController::editorPage(int level) const

@@ -1,4 +1,5 @@
 #include "WordListBytes.h"
+#include "platform/Messages.h"
 
 #include "platform/Cp1252.h"
 
@@ -44,14 +45,13 @@ QString WordListBytes::byteBreach(const QByteArray &line)
     for (qsizetype i = 0; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line.at(i));
         if (byte == '\r')
-            return QStringLiteral("CR seul au milieu de la ligne (une fin de ligne doit être CR LF)");
+            return messages::findingLoneCr();
         if (byte < 0x20 || byte == 0x7F)
-            return QStringLiteral("octet de contrôle %1 : ce n'est pas du texte").arg(hex(byte));
+            return messages::findingControlByte(hex(byte));
         if (const int length = utf8SequenceAt(line, i))
-            return QStringLiteral("caractère « %1 » écrit en UTF-8 : le fichier doit être en Windows-1252")
-                .arg(QString::fromUtf8(line.mid(i, length)));
+            return messages::findingUtf8Character(QString::fromUtf8(line.mid(i, length)));
         if (undefinedInCp1252(byte))
-            return QStringLiteral("octet %1 qui n'existe pas en Windows-1252").arg(hex(byte));
+            return messages::findingUndefinedByte(hex(byte));
     }
     return {};
 }
@@ -63,7 +63,7 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
     QStringList &items = lines.items;
     qsizetype start = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        findings->append({1, {}, QStringLiteral("marque d'ordre des octets (BOM) UTF-8 au début du fichier")});
+        findings->append({1, {}, messages::findingBom()});
         start = 3;
     }
     while (start < bytes.size()) {
@@ -75,7 +75,7 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
             if (line.endsWith('\r'))
                 line.chop(1);
             findings->append({lineNumber, cp1252::decode(line),
-                              QStringLiteral("la dernière ligne ne se termine pas par CR LF")});
+                              messages::findingNoFinalCrLf()});
             end = bytes.size();
         } else {
             line = bytes.mid(start, end - start);
@@ -83,7 +83,7 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
                 line.chop(1);
             else
                 findings->append({lineNumber, cp1252::decode(line),
-                                  QStringLiteral("fin de ligne LF seule au lieu de CR LF")});
+                                  messages::findingLfOnly()});
         }
         const QString item = cp1252::decode(line);
         const QString breach = byteBreach(line);
@@ -96,6 +96,6 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
     }
     if (items.size() != expectedLines)
         findings->append({0, {},
-                          QStringLiteral("%1 lignes au lieu de %2").arg(items.size()).arg(expectedLines)});
+                          messages::findingLineCount(int(items.size()), expectedLines)});
     return lines;
 }

@@ -1,4 +1,5 @@
 #include "WordListChecker.h"
+#include "platform/Messages.h"
 
 #include "Dictionary.h"
 #include "ItemShapeRules.h"
@@ -100,7 +101,7 @@ QList<ListFinding> WordListChecker::check(int level, const QByteArray &bytes) co
             continue;
         const auto seen = firstLine.constFind(item);
         if (seen != firstLine.constEnd())
-            findings.append({i + 1, item, QStringLiteral("doublon de la ligne %1").arg(*seen)});
+            findings.append({i + 1, item, messages::findingDuplicate(*seen)});
         else
             firstLine.insert(item, i + 1);
     }
@@ -141,7 +142,7 @@ void WordListChecker::checkSpelling(ItemKind kind, const QStringList &items, QLi
         for (const QString &word : spellingWords(kind, items.at(i))) {
             if (unknown.contains(word))
                 findings->append({i + 1, items.at(i),
-                                  QStringLiteral("« %1 » n'est pas dans le dictionnaire français").arg(word)});
+                                  messages::findingNotInDictionary(word)});
         }
     }
 }
@@ -167,10 +168,7 @@ void WordListChecker::checkWidths(const QStringList &items, QList<ListFinding> *
             const double width = m_width.advance(items.at(i), box.family, box.points, box.bold);
             if (width > room)
                 findings->append({i + 1, items.at(i),
-                                  QStringLiteral("trop longue pour %1 : %2 pixels pour %3 au plus")
-                                      .arg(QString::fromUtf8(box.name))
-                                      .arg(qCeil(width))
-                                      .arg(room)});
+                                  messages::findingTooWide(QString::fromUtf8(box.name), qCeil(width), room)});
         }
     }
 }

@@ -31,14 +31,12 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments();
     if (args.size() != 2) {
-        err << QStringLiteral("Usage : scriboline-check-lists DOSSIER\n"
-                              "Vérifie les listes %1 à %2 du dossier.\n")
-                   .arg(WordListFile::fileName(1), WordListFile::fileName(levels::count));
+        err << messages::checkerUsage(WordListFile::fileName(1), WordListFile::fileName(levels::count));
         return 1;
     }
     const QDir folder(args.at(1));
     if (!folder.exists()) {
-        err << QStringLiteral("Dossier introuvable : %1\n").arg(args.at(1));
+        err << messages::checkerFolderNotFound(args.at(1));
         return 1;
     }
 
@@ -49,15 +47,14 @@ int main(int argc, char *argv[])
     if (allowList.open(QIODevice::ReadOnly))
         checker.setAllowedNames(WordListChecker::parseNameList(allowList.readAll()));
     if (!checker.dictionaryAvailable())
-        out << "hunspell ou son dictionnaire français (paquets hunspell et hunspell-fr) est introuvable : "
-               "l'orthographe et les accords ne sont pas vérifiés.\n";
+        out << messages::checkerNoDictionary();
 
     int problems = 0;
     for (int level = 1; level <= levels::count; ++level) {
         const QString name = WordListFile::fileName(level);
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
-            out << QStringLiteral("%1 : fichier absent ou illisible\n").arg(name);
+            out << messages::checkerListMissing(name);
             ++problems;
             continue;
         }
@@ -67,8 +64,8 @@ int main(int argc, char *argv[])
         }
     }
     if (problems == 0)
-        out << QStringLiteral("Les %1 listes sont correctes.\n").arg(messages::numberInWords(levels::count));
+        out << messages::checkerAllListsCorrect(levels::count);
     else
-        out << QStringLiteral("%1 problème(s) trouvé(s).\n").arg(problems);
+        out << messages::checkerProblems(problems);
     return problems == 0 ? 0 : 1;
 }
