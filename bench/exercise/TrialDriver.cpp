@@ -1,7 +1,7 @@
 #include "TrialDriver.h"
 
-#include "exercise/ExerciseWindow.h"
 #include "core/LevelTable.h"
+#include "exercise/ExerciseWindow.h"
 #include "widgets/OutlineShape.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,8 @@ TrialDriver::TrialDriver(ExerciseWindow *window, int series, const QElapsedTimer
     , m_expectedVisible(double(window->levelInfo().timing.showLimit) * window->levelInfo().timing.displayPeriod)
 {
     const ExerciseControls &c = window->controls();
-    for (QObject *watched : std::initializer_list<QObject *>{c.itemLabel, c.answerBox, c.verdictFrame, c.anotherPupilButton})
+    for (QObject *watched :
+         std::initializer_list<QObject *>{c.itemLabel, c.answerBox, c.verdictFrame, c.anotherPupilButton})
         watched->installEventFilter(this);
 }
 
@@ -65,8 +66,8 @@ void TrialDriver::answer()
     const bool wrong = ++m_trial % 5 == 0;
     box->setText(wrong ? QStringLiteral("#") : m_window->currentItem());
     m_enterAt = now();
-    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
-                                                   QStringLiteral("\r")));
+    QCoreApplication::postEvent(box,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
 }
 
 void TrialDriver::nextSeries()

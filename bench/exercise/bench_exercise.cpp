@@ -12,16 +12,16 @@
 //   build/bench/bench_exercise [--windows N] [--series S] [--phase idle|loaded|both]
 #include "TrialDriver.h"
 
+#include "core/LevelTable.h"
 #include "core/Session.h"
+#include "core/WordListFile.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "core/LevelTable.h"
 #include "platform/Clock.h"
-#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "core/WordListFile.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,7 +43,7 @@ const int kLevels[] = {1, 2, 4, 10};
 class SilentSounds : public SoundPlayer
 {
 public:
-    void play(Sound) override {}
+    void play(Sound) override { }
 };
 
 // No modal box may stop the loop; a box would mean a broken run.
@@ -52,7 +52,7 @@ class ReportingBoxes : public MessageBoxes
 public:
     void error(QWidget *, const QString &text) override { std::fprintf(stderr, "Erreur: %s\n", qPrintable(text)); }
     bool confirm(QWidget *, const QString &) override { return true; }
-    void information(QWidget *, const QString &, const QString &) override {}
+    void information(QWidget *, const QString &, const QString &) override { }
     QString input(QWidget *, const QString &, const QString &) override { return {}; }
     QString secret(QWidget *, const QString &, const QString &, bool *accepted) override
     {
@@ -148,10 +148,10 @@ void report(QTextStream &out, const QString &title, const std::map<int, LevelSam
         auto three = [](const Summary &x) {
             return QStringLiteral("%1 / %2 / %3").arg(x.median, 0, 'f', 2).arg(x.p99, 0, 'f', 2).arg(x.max, 0, 'f', 2);
         };
-        out << "| " << level << " | " << info.timing.displayPeriod << " ms | " << info.timing.showLimit * info.timing.displayPeriod
-            << " ms | " << visible.count << " | " << three(visible) << " (shortest "
-            << QString::number(visibleSigned.min, 'f', 2) << ") | " << three(paint) << " | " << three(verdict)
-            << " |\n";
+        out << "| " << level << " | " << info.timing.displayPeriod << " ms | "
+            << info.timing.showLimit * info.timing.displayPeriod << " ms | " << visible.count << " | " << three(visible)
+            << " (shortest " << QString::number(visibleSigned.min, 'f', 2) << ") | " << three(paint) << " | "
+            << three(verdict) << " |\n";
     }
     out.flush();
 }
@@ -183,8 +183,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     QCommandLineOption windowsOption(QStringLiteral("windows"), QStringLiteral("Windows per level."),
                                      QStringLiteral("n"), QStringLiteral("10"));
-    QCommandLineOption seriesOption(QStringLiteral("series"), QStringLiteral("Series per window."),
-                                    QStringLiteral("n"), QStringLiteral("2"));
+    QCommandLineOption seriesOption(QStringLiteral("series"), QStringLiteral("Series per window."), QStringLiteral("n"),
+                                    QStringLiteral("2"));
     QCommandLineOption phaseOption(QStringLiteral("phase"), QStringLiteral("idle, loaded or both."),
                                    QStringLiteral("phase"), QStringLiteral("both"));
     parser.addOptions({windowsOption, seriesOption, phaseOption});
@@ -213,7 +213,8 @@ int main(int argc, char *argv[])
     QElapsedTimer total;
     total.start();
     if (phase == QLatin1String("idle") || phase == QLatin1String("both"))
-        report(out, QStringLiteral("Other core idle (as far as the machine allows):"), runPhase(windows, series, services));
+        report(out, QStringLiteral("Other core idle (as far as the machine allows):"),
+               runPhase(windows, series, services));
     if (phase == QLatin1String("loaded") || phase == QLatin1String("both")) {
         QProcess burner;
         burner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--burn")});

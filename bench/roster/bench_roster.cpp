@@ -1,14 +1,14 @@
 #include "app/QtServices.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
+#include "core/ListFile.h"
 #include "core/Session.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseWindow.h"
-#include "widgets/Fonts.h"
-#include "core/ListFile.h"
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,7 +61,8 @@ private slots:
         writeNames(QStringLiteral("ELEVESCM1.txt"), names);
         const ListFile list = ListFile::pupils(QStringLiteral("CM1"));
         int round = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(list.saveMerged({QStringLiteral("Nouveau %1").arg(++round)}, nullptr));
         }
     }
@@ -83,7 +84,8 @@ private slots:
         app.start();
         app.session().setCurrentClass(QStringLiteral("CM1"));
         app.exercises().ensureAll();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             if (!windowsExist) {
                 // Measured too: deleting the ten windows costs little next to building them.
                 for (int level = 1; level <= 10; ++level)

@@ -1,9 +1,9 @@
-#include "platform/Services.h"
 #include "core/EditorCatalogue.h"
-#include "wordlists/EditorPage.h"
-#include "passwordhash/QtPasswordHasher.h"
-#include "wordlists/PasswordStore.h"
 #include "core/WordListFile.h"
+#include "passwordhash/QtPasswordHasher.h"
+#include "platform/Services.h"
+#include "wordlists/EditorPage.h"
+#include "wordlists/PasswordStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,8 @@ private slots:
         const QtPasswordHasher hasher;
         const PasswordStore store(hasher, m_dir.filePath(QStringLiteral("reglages.ini")));
         QVERIFY(store.change(QStringLiteral("Ecole2024"), nullptr));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(store.matches(QStringLiteral("Ecole2024")));
         }
     }
@@ -45,7 +46,8 @@ private slots:
     void openLargestPage()
     {
         const EditorPageInfo &info = *editorcatalogue::find(QStringLiteral("frmChange85"));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             EditorPage page(info, Services{});
             QVERIFY(page.load(nullptr));
         }
@@ -55,7 +57,8 @@ private slots:
     void saveLargestList()
     {
         const QStringList items = WordListFile::read(8).items;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(WordListFile::write(8, items, nullptr));
         }
     }

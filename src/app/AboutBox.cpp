@@ -1,16 +1,17 @@
 #include "AboutBox.h"
 
 #include "core/LevelTable.h"
+#include "platform/Twips.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
-#include "platform/Twips.h"
 #include "widgets/WindowStyle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-AboutBox::AboutBox(QWidget *startPage) : PageLockWindow(startPage)
+AboutBox::AboutBox(QWidget *startPage)
+    : PageLockWindow(startPage)
 {
     setObjectName(QStringLiteral("frmApropos"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,8 +31,8 @@ AboutBox::AboutBox(QWidget *startPage) : PageLockWindow(startPage)
             colors::rgb(255, 0, 0));
     // The description is longer than the designed 4920-twip box at this
     // font: the box keeps its centre and spans the window instead.
-    centred("Label5", QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"), 0, 1656, 8565,
-            375, fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(0, 0, 192));
+    centred("Label5", QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"), 0, 1656, 8565, 375,
+            fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(0, 0, 192));
     centred("Label6", QStringLiteral("%1 exercices de difficulté croissante").arg(levels::count), 1042, 2622, 6480, 375,
             fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(128, 0, 128));
 

@@ -35,8 +35,7 @@ ScribolineApp::ScribolineApp(const Services &services)
                      &ExerciseController::setPupilOfAllWindows);
     QObject::connect(m_exercises.get(), &ExerciseController::anotherPupilRequested, m_roster.get(),
                      &RosterController::chooseAnotherPupil);
-    QObject::connect(m_startPage.get(), &StartPage::levelRequested, m_exercises.get(),
-                     &ExerciseController::showLevel);
+    QObject::connect(m_startPage.get(), &StartPage::levelRequested, m_exercises.get(), &ExerciseController::showLevel);
     QObject::connect(m_startPage.get(), &StartPage::editLevelRequested, m_teacher.get(),
                      &TeacherController::openLevelEditor);
     connectMenus();

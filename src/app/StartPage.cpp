@@ -2,12 +2,12 @@
 
 #include "AboutBox.h"
 #include "core/LevelTable.h"
+#include "core/Session.h"
+#include "platform/Twips.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
-#include "platform/Twips.h"
-#include "widgets/WindowStyle.h"
 #include "widgets/OutlineShape.h"
-#include "core/Session.h"
+#include "widgets/WindowStyle.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -26,7 +26,9 @@ const QColor kBlue = colors::rgb(0, 0, 255);
 
 } // namespace
 
-StartPage::StartPage(Session &session, QWidget *parent) : QMainWindow(parent), m_session(session)
+StartPage::StartPage(Session &session, QWidget *parent)
+    : QMainWindow(parent)
+    , m_session(session)
 {
     setObjectName(QStringLiteral("frmDébut"));
     setWindowTitle(QStringLiteral("SCRIBOLINE    Février 2007"));
@@ -56,30 +58,29 @@ void StartPage::createControls()
     setCentralWidget(client);
 
     m_titleLabel = addLabel(client, QStringLiteral("lblTitre"), QStringLiteral(" SCRIBOLINE "), 1410, 360, 4665, 885,
-                          fonts::font(fonts::timesNewRoman, 36), kRed, Qt::white);
+                            fonts::font(fonts::timesNewRoman, 36), kRed, Qt::white);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     windowstyle::setSingleBorder(m_titleLabel);
     new OutlineShape(client, QStringLiteral("Shape1"), twips::rect(1365, 360, 4800, 855), 5,
                      palette().color(QPalette::WindowText));
 
     m_pupilNameLabel = addLabel(client, QStringLiteral("lblNomElève"), QString(), 7560, 555, 3975, 495,
-                             fonts::font(fonts::timesNewRoman, 18.75, true), kBlue, colors::rgb(192, 192, 255));
+                                fonts::font(fonts::timesNewRoman, 18.75, true), kBlue, colors::rgb(192, 192, 255));
     m_pupilNameLabel->setToolTip(QStringLiteral("Pour faire appraître ton nom ici, utilise le menu Elèves."));
     m_pupilNameLabel->setAlignment(Qt::AlignCenter);
     windowstyle::setSingleBorder(m_pupilNameLabel);
 
     m_classLabel = addLabel(client, QStringLiteral("lblClasse"), QString(), 8640, 2292, 1815, 495,
-                           fonts::font(fonts::timesNewRoman, 18.75, true), {}, colors::rgb(255, 224, 192));
-    m_classLabel->setToolTip(
-        QStringLiteral("Pour faire apparaître ici le nom de ta classe, utilise le menu Elèves."));
+                            fonts::font(fonts::timesNewRoman, 18.75, true), {}, colors::rgb(255, 224, 192));
+    m_classLabel->setToolTip(QStringLiteral("Pour faire apparaître ici le nom de ta classe, utilise le menu Elèves."));
     m_classLabel->setAlignment(Qt::AlignCenter);
     windowstyle::setSingleBorder(m_classLabel);
 
     m_chooseNameHint = addLabel(client, QStringLiteral("Label10"),
-                         QStringLiteral("Tu dois d'abord choisir le nom de ta classe et ton nom. Pour cela, "
-                                        "utilise le menu Elèves."),
-                         7980, 4029, 3135, 1335, fonts::font(fonts::timesNewRoman, 14.25, true), colors::rgb(192, 0, 192),
-                         Qt::white);
+                                QStringLiteral("Tu dois d'abord choisir le nom de ta classe et ton nom. Pour cela, "
+                                               "utilise le menu Elèves."),
+                                7980, 4029, 3135, 1335, fonts::font(fonts::timesNewRoman, 14.25, true),
+                                colors::rgb(192, 0, 192), Qt::white);
     m_chooseNameHint->setAlignment(Qt::AlignCenter);
     m_chooseNameHint->setWordWrap(true);
 

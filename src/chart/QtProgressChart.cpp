@@ -20,7 +20,8 @@ class ProgressChartView : public QChartView
 {
 public:
     ProgressChartView(QChart *chart, int legendLines, QWidget *parent)
-        : QChartView(chart, parent), m_legendHeight(26.0 * legendLines + 12)
+        : QChartView(chart, parent)
+        , m_legendHeight(26.0 * legendLines + 12)
     {
         QLegend *legend = chart->legend();
         legend->detachFromChart();

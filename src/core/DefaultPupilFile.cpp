@@ -6,7 +6,10 @@
 
 #include <QFileInfo>
 
-DefaultPupilFile::DefaultPupilFile(QString fileName) : m_fileName(std::move(fileName)) {}
+DefaultPupilFile::DefaultPupilFile(QString fileName)
+    : m_fileName(std::move(fileName))
+{
+}
 
 std::optional<DefaultPupil> DefaultPupilFile::restore() const
 {

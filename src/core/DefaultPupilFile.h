@@ -25,7 +25,12 @@ public:
     // Written whole and atomically; either name may be empty.
     bool set(const DefaultPupil &value, QString *error) const;
 
-    enum class Removal { Removed, NoFile, WriteProtected, Failed };
+    enum class Removal {
+        Removed,
+        NoFile,
+        WriteProtected,
+        Failed
+    };
     // A write-protected file is left in place (a teacher protected it on
     // purpose), although the system would let its owner delete it.
     Removal remove(QString *error) const;

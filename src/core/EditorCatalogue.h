@@ -19,11 +19,11 @@ enum class EditorPageKind {
 
 struct EditorPageInfo
 {
-    QString name;       // objectName of the window, "frmChange22"
+    QString name; // objectName of the window, "frmChange22"
     int level;
-    int page;           // 1 .. pages
+    int page; // 1 .. pages
     int pages;
-    int firstLine;      // line of the level's file shown in Mot(0), from 1
+    int firstLine; // line of the level's file shown in Mot(0), from 1
     int boxes;
     EditorPageKind kind;
     QString levelLabel; // lblNiveau: "Niveau 2.2"
@@ -50,9 +50,21 @@ QRect boxRect(const EditorPageInfo &page, int j);
 QRect levelLabelRect(int level);
 QString instructionsLabel(EditorPageKind kind);
 
-inline QString name(const EditorPageInfo &p) { return p.name; }
-inline QString caption(const EditorPageInfo &p) { return p.caption; }
-inline QString rule(const EditorPageInfo &p) { return p.rule; }
-inline QString levelLabel(const EditorPageInfo &p) { return p.levelLabel; }
+inline QString name(const EditorPageInfo &p)
+{
+    return p.name;
+}
+inline QString caption(const EditorPageInfo &p)
+{
+    return p.caption;
+}
+inline QString rule(const EditorPageInfo &p)
+{
+    return p.rule;
+}
+inline QString levelLabel(const EditorPageInfo &p)
+{
+    return p.levelLabel;
+}
 
 } // namespace editorcatalogue

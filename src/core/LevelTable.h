@@ -13,17 +13,21 @@ inline constexpr int count = 10;
 }
 namespace series {
 inline constexpr int trials = 10;
-inline constexpr int fastPoints = 10;      // an exact copy within the level's fast time
-inline constexpr int slowPoints = 5;       // an exact copy after it
+inline constexpr int fastPoints = 10; // an exact copy within the level's fast time
+inline constexpr int slowPoints = 5;  // an exact copy after it
 inline constexpr int maxScore = trials * fastPoints;
-inline constexpr int bravoScore = 90;      // frmBravo from this score on, frmFin below
+inline constexpr int bravoScore = 90; // frmBravo from this score on, frmFin below
 } // namespace series
 
 // Every fact about a level, one row each: what the start page shows of it,
 // its exercise window, its timings, its word list, the shape its items must
 // have and how the editor pages it.
 
-enum class Instruction { None, Syllable, Word };
+enum class Instruction {
+    None,
+    Syllable,
+    Word
+};
 
 // The shape of a level's items, judged by the word-list checker.
 enum class ItemKind {
@@ -108,8 +112,14 @@ namespace levels {
 const LevelInfo &info(int level); // 1 .. count
 const std::array<LevelInfo, count> &all();
 
-inline QString caption(int level) { return QString::fromUtf8(info(level).caption); }
-inline QString levelLabel(int level) { return QStringLiteral("Niveau %1").arg(level); }
+inline QString caption(int level)
+{
+    return QString::fromUtf8(info(level).caption);
+}
+inline QString levelLabel(int level)
+{
+    return QStringLiteral("Niveau %1").arg(level);
+}
 
 // The editor pages of a level.
 constexpr int pagesOf(const LevelInfo &row)

@@ -77,7 +77,10 @@ bool refuseUnsafe(const ListFile &list, QString *error)
 
 } // namespace
 
-ListFile::ListFile(QString fileName) : m_fileName(std::move(fileName)) {}
+ListFile::ListFile(QString fileName)
+    : m_fileName(std::move(fileName))
+{
+}
 
 ListFile ListFile::classes()
 {
@@ -175,7 +178,7 @@ int ListFile::removeName(const QString &name, QString *error) const
 }
 
 ListFile::Removal ListFile::removeAll(const std::function<bool(const QString &, QString *)> &eachName,
-                                     QString *error) const
+                                      QString *error) const
 {
     if (!exists())
         return Removal::NoFile;

@@ -19,8 +19,8 @@ class ListFile
 {
 public:
     explicit ListFile(QString fileName);
-    static ListFile classes();                         // CLASSES.txt
-    static ListFile pupils(const QString &className);  // ELEVES<class>.txt
+    static ListFile classes();                        // CLASSES.txt
+    static ListFile pupils(const QString &className); // ELEVES<class>.txt
 
     QString fileName() const { return m_fileName; }
     bool exists() const;
@@ -54,9 +54,12 @@ public:
     // calls eachName(name, error) for every line in file order (the caller
     // deletes the pupil's result file there; returning false stops with the
     // list untouched), then deletes the list file.
-    enum class Removal { NoFile, Removed, Failed };
-    Removal removeAll(const std::function<bool(const QString &name, QString *error)> &eachName,
-                      QString *error) const;
+    enum class Removal {
+        NoFile,
+        Removed,
+        Failed
+    };
+    Removal removeAll(const std::function<bool(const QString &name, QString *error)> &eachName, QString *error) const;
 
     // The dialogs' order: alphabetical without regard to case (French
     // collation, so "Élodie" sorts beside "Emma"). Names equal in that order

@@ -11,9 +11,9 @@
 // its menu bar from this table, and the program reaches an item by its
 // identifier, never by its name.
 enum class MenuId {
-    FileMenu,      // mnuFichier
-    Sounds,        // mnuSons (checkable)
-    EditorsMenu,   // mnuChanger, one item per level
+    FileMenu,    // mnuFichier
+    Sounds,      // mnuSons (checkable)
+    EditorsMenu, // mnuChanger, one item per level
     EditLevelFirst,
     EditLevelLast = EditLevelFirst + levels::count - 1,
     CloseStartPage, // mnuQuitter
@@ -41,12 +41,17 @@ constexpr std::size_t menuIdCount = std::size_t(MenuId::About) + 1;
 
 namespace menus {
 
-enum class Kind { Menu, Item, CheckableItem, Separator };
+enum class Kind {
+    Menu,
+    Item,
+    CheckableItem,
+    Separator
+};
 
 struct Entry
 {
     MenuId id;
-    MenuId parent;       // the menu that holds it; a top menu names itself
+    MenuId parent; // the menu that holds it; a top menu names itself
     Kind kind;
     const char *name;    // objectName
     const char *caption; // "&" marks the access key; nullptr: the level number
@@ -65,9 +70,7 @@ constexpr MenuId editLevel(int level)
 // The level of an EditLevel item, or 0.
 constexpr int levelOf(MenuId id)
 {
-    return id >= MenuId::EditLevelFirst && id <= MenuId::EditLevelLast
-               ? int(id) - int(MenuId::EditLevelFirst) + 1
-               : 0;
+    return id >= MenuId::EditLevelFirst && id <= MenuId::EditLevelLast ? int(id) - int(MenuId::EditLevelFirst) + 1 : 0;
 }
 
 } // namespace menus

@@ -5,8 +5,14 @@
 // Names of the program's own files in the class folder.
 namespace programfiles {
 
-inline QString classes() { return QStringLiteral("CLASSES.txt"); }
-inline QString defaultPupil() { return QStringLiteral("DEFAUT.txt"); }
+inline QString classes()
+{
+    return QStringLiteral("CLASSES.txt");
+}
+inline QString defaultPupil()
+{
+    return QStringLiteral("DEFAUT.txt");
+}
 QString wordList(int level);                 // "Fichier4.txt"
 QString pupilList(const QString &className); // "ELEVES" + class + ".txt"
 QString resultFile(const QString &pupil);    // pupil + ".txt"

@@ -18,11 +18,11 @@ public:
     struct Level
     {
         int level = 0;
-        QString title;                      // "Niveau 4 — Ecrire un mot ..."
-        QList<std::pair<int, int>> scores;  // (series number, score), file order
+        QString title;                     // "Niveau 4 — Ecrire un mot ..."
+        QList<std::pair<int, int>> scores; // (series number, score), file order
         int best = 0;
         int last = 0;
-        double lastFiveAverage = 0;         // of the last five series (or fewer)
+        double lastFiveAverage = 0; // of the last five series (or fewer)
         QDate lastDate;
         int seriesCount() const { return int(scores.size()); }
     };

@@ -2,14 +2,17 @@
 
 #include "platform/Messages.h"
 
-#include "ResultLine.h"
 #include "LevelTable.h"
 #include "ProgramFiles.h"
+#include "ResultLine.h"
 #include "platform/FileNames.h"
 
 #include <QRegularExpression>
 
-ResultFile::ResultFile(const QString &pupil) : m_fileName(programfiles::resultFile(pupil)) {}
+ResultFile::ResultFile(const QString &pupil)
+    : m_fileName(programfiles::resultFile(pupil))
+{
+}
 
 bool ResultFile::hasSafeName() const
 {

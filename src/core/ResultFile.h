@@ -3,8 +3,8 @@
 #include "platform/TextFile.h"
 
 #include <QDate>
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <optional>

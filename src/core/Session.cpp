@@ -1,6 +1,9 @@
 #include "Session.h"
 
-Session::Session(QObject *parent) : QObject(parent) {}
+Session::Session(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void Session::setCurrentClass(const QString &name)
 {

@@ -2,8 +2,8 @@
 
 #include "platform/Messages.h"
 
-#include "core/LevelTable.h"
 #include "ProgramFiles.h"
+#include "core/LevelTable.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 

@@ -6,9 +6,9 @@
 // Fichier<N>.txt: one item per line, exactly K lines for level N, verbatim.
 struct WordList
 {
-    bool exists = false;    // false: no file (every item is empty)
-    bool readable = true;   // false: the file exists but could not be read
-    QStringList items;      // always exactly K items
+    bool exists = false;  // false: no file (every item is empty)
+    bool readable = true; // false: the file exists but could not be read
+    QStringList items;    // always exactly K items
     QString error;
 };
 

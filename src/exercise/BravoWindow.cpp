@@ -1,10 +1,10 @@
 #include "BravoWindow.h"
 
+#include "platform/SoundPlayer.h"
+#include "platform/Twips.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Twips.h"
 #include "widgets/WindowStyle.h"
 
 #include <QLabel>
@@ -31,7 +31,8 @@ constexpr int kLabelTick = BravoWindow::lineCount + 1;
 
 } // namespace
 
-BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
+BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds)
+    : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("frmBravo"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,8 +42,8 @@ BravoWindow::BravoWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
     windowstyle::setBackground(this, Qt::white);
 
     // Under the outlines: its white ground must not cut the innermost one.
-    m_label = windowstyle::addLabel(this, QStringLiteral("Label1"), QStringLiteral("Bravo !"), 1440, 1200, 4575,
-                                     1605, fonts::font(fonts::timesNewRoman, 72), colors::rgb(255, 0, 0), Qt::white);
+    m_label = windowstyle::addLabel(this, QStringLiteral("Label1"), QStringLiteral("Bravo !"), 1440, 1200, 4575, 1605,
+                                    fonts::font(fonts::timesNewRoman, 72), colors::rgb(255, 0, 0), Qt::white);
     m_label->setAlignment(Qt::AlignCenter);
 
     for (std::size_t i = 0; i < kLines.size(); ++i) {

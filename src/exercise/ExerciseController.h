@@ -22,8 +22,7 @@ class ExerciseController : public QObject
     Q_OBJECT
 public:
     // dialogParent: the window the error boxes belong to (the start page).
-    ExerciseController(Session &session, const Services &services, QWidget *dialogParent,
-                       QObject *parent = nullptr);
+    ExerciseController(Session &session, const Services &services, QWidget *dialogParent, QObject *parent = nullptr);
     ~ExerciseController() override;
 
     // The window of a level, or nullptr when it is not open (shown or hidden).

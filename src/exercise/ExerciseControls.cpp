@@ -1,10 +1,10 @@
 #include "ExerciseControls.h"
 
 #include "core/LevelTable.h"
+#include "platform/Twips.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
-#include "platform/Twips.h"
 #include "widgets/WindowStyle.h"
 
 #include <QLabel>
@@ -79,20 +79,20 @@ ExerciseControls ExerciseControls::build(QWidget *w, const LevelInfo &level)
     const QFont answerFont = level.window.smallFonts ? fonts::font(kTimes, 24, true) : fonts::font(kTimes, 42);
 
     c.titleLabel = centred(addLabel(w, QStringLiteral("lblTitre"), QStringLiteral(" SCRIBOLINE "), 1170, 360, 4650, 885,
-                                  fonts::font(kTimes, 36), colors::rgb(255, 0, 0), grey),
-                         true);
+                                    fonts::font(kTimes, 36), colors::rgb(255, 0, 0), grey),
+                           true);
     windowstyle::sizeToText(c.titleLabel);
     c.levelLabel = centred(addLabel(w, QStringLiteral("lblNiveau"), levels::levelLabel(level.level), 7680, 375, 3255,
-                                   855, fonts::font(kTimes, 36), {}, colors::rgb(255, 255, 128)),
-                          true);
+                                    855, fonts::font(kTimes, 36), {}, colors::rgb(255, 255, 128)),
+                           true);
 
     if (level.instruction != Instruction::None) {
         const char *text =
             level.instruction == Instruction::Syllable ? levels::syllableInstruction : levels::wordInstruction;
-        c.instructionsLabel = centred(addLabel(w, QStringLiteral("lblExplications"), QString::fromUtf8(text), 3113,
-                                             2640, 5655, 975, fonts::font(kTimes, 14.25, true),
-                                             colors::rgb(128, 0, 128)),
-                                    false, true);
+        c.instructionsLabel =
+            centred(addLabel(w, QStringLiteral("lblExplications"), QString::fromUtf8(text), 3113, 2640, 5655, 975,
+                             fonts::font(kTimes, 14.25, true), colors::rgb(128, 0, 128)),
+                    false, true);
         c.instructionsLabel->setToolTip(QStringLiteral("Clique ici pour écouter les explications."));
     }
 
@@ -117,19 +117,19 @@ ExerciseControls ExerciseControls::build(QWidget *w, const LevelInfo &level)
     c.verdictFrame = addFrame(w, QStringLiteral("Shape2"), level.window.answerFrame, 10, colors::rgb(0, 255, 0));
 
     const QFont buttonFont = fonts::font(fonts::msSansSerif, 18);
-    c.startButton = addButton(w, "cmdCommencer", QStringLiteral("&Commencer"),
-                               QStringLiteral("Clique ici pour commencer l'exercice."),
-                               twips::rect(level.window.startButtonLeft, level.window.startButtonTop, 2295, 615), buttonFont);
+    c.startButton = addButton(
+        w, "cmdCommencer", QStringLiteral("&Commencer"), QStringLiteral("Clique ici pour commencer l'exercice."),
+        twips::rect(level.window.startButtonLeft, level.window.startButtonTop, 2295, 615), buttonFont);
     c.closeButton = addButton(w, "cmdFermer", QStringLiteral("&Fermer"),
-                            QStringLiteral("Clique ici pour fermer cette fenêtre et revenir à la page de départ."),
-                            twips::rect(5213, 7740, 1455, 615), buttonFont);
+                              QStringLiteral("Clique ici pour fermer cette fenêtre et revenir à la page de départ."),
+                              twips::rect(5213, 7740, 1455, 615), buttonFont);
     // Created after cmdFermer so that it is drawn above it where they overlap.
     c.restartButton = addButton(w, "cmdRecommencer", QStringLiteral("&Commencer"),
-                                 QStringLiteral("Clique ici pour valider ta réponse."),
-                                 twips::rect(4800, 7680, 2175, 735), buttonFont);
+                                QStringLiteral("Clique ici pour valider ta réponse."),
+                                twips::rect(4800, 7680, 2175, 735), buttonFont);
     c.anotherPupilButton = addButton(w, "cmdNE", QStringLiteral("Autre élève"),
-                        QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."),
-                        twips::rect(7200, 7680, 1095, 735), fonts::font(kTimes, 14.25, true));
+                                     QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."),
+                                     twips::rect(7200, 7680, 1095, 735), fonts::font(kTimes, 14.25, true));
 
     c.progressBar = new QProgressBar(w);
     c.progressBar->setObjectName(QStringLiteral("ProgressBar1"));
@@ -140,25 +140,27 @@ ExerciseControls ExerciseControls::build(QWidget *w, const LevelInfo &level)
 
     const QFont small = fonts::font(kTimes, 12, true, true);
     // Fixed-size labels break their text over lines where it is too long.
-    c.trialsCaption = centred(addLabel(w, QStringLiteral("lblEssais"), QStringLiteral("Nombre d'essais sur %1").arg(series::trials), 6000,
-                                   6840, 1695, 615, small, colors::rgb(0, 0, 255), paleCyan),
-                          false, true);
-    c.trialNumberLabel = centred(addLabel(w, QStringLiteral("lblNbEssais"), QString(), 7920, 6840, 735, 615,
-                                     fonts::font(kTimes, 24), {}, grey),
-                            true);
-    c.scoreCaption = centred(addLabel(w, QStringLiteral("lblScore"), QStringLiteral("Score sur %1").arg(series::maxScore), 9600, 6840, 855,
-                                  615, small, colors::rgb(192, 0, 192), paleCyan),
-                         false, true);
-    c.pointsLabel = centred(addLabel(w, QStringLiteral("lblNbPoints"), QString(), 10680, 6840, 855, 615,
-                                     fonts::font(kTimes, 24), {}, grey),
-                            true);
-    c.pupilNameLabel = centred(addLabel(w, QStringLiteral("lblNomElève"), QString(), 600, 7800, 3975, 495,
-                                     fonts::font(kTimes, 18.75, true), colors::rgb(0, 0, 255),
-                                     colors::rgb(192, 192, 255)),
-                            true);
+    c.trialsCaption =
+        centred(addLabel(w, QStringLiteral("lblEssais"), QStringLiteral("Nombre d'essais sur %1").arg(series::trials),
+                         6000, 6840, 1695, 615, small, colors::rgb(0, 0, 255), paleCyan),
+                false, true);
+    c.trialNumberLabel = centred(
+        addLabel(w, QStringLiteral("lblNbEssais"), QString(), 7920, 6840, 735, 615, fonts::font(kTimes, 24), {}, grey),
+        true);
+    c.scoreCaption =
+        centred(addLabel(w, QStringLiteral("lblScore"), QStringLiteral("Score sur %1").arg(series::maxScore), 9600,
+                         6840, 855, 615, small, colors::rgb(192, 0, 192), paleCyan),
+                false, true);
+    c.pointsLabel = centred(
+        addLabel(w, QStringLiteral("lblNbPoints"), QString(), 10680, 6840, 855, 615, fonts::font(kTimes, 24), {}, grey),
+        true);
+    c.pupilNameLabel =
+        centred(addLabel(w, QStringLiteral("lblNomElève"), QString(), 600, 7800, 3975, 495,
+                         fonts::font(kTimes, 18.75, true), colors::rgb(0, 0, 255), colors::rgb(192, 192, 255)),
+                true);
     c.classLabel = centred(addLabel(w, QStringLiteral("lblClasse"), QString(), 8880, 7800, 1815, 495,
-                                   fonts::font(kTimes, 18.75, true), {}, colors::rgb(255, 224, 192)),
-                          true);
+                                    fonts::font(kTimes, 18.75, true), {}, colors::rgb(255, 224, 192)),
+                           true);
 
     c.bravoTimer = addTimer(w, "Timer1", 1000);
     c.displayTimer = addTimer(w, "Timer2", level.timing.displayPeriod);

@@ -30,10 +30,10 @@ struct ExerciseControls
     QLabel *pointsLabel = nullptr;
     QLabel *pupilNameLabel = nullptr;
     QLabel *classLabel = nullptr;
-    QTimer *bravoTimer = nullptr; // Bravo display
-    QTimer *displayTimer = nullptr; // display timer
+    QTimer *bravoTimer = nullptr;    // Bravo display
+    QTimer *displayTimer = nullptr;  // display timer
     QTimer *feedbackTimer = nullptr; // feedback
-    QTimer *finTimer = nullptr; // Fin display
+    QTimer *finTimer = nullptr;      // Fin display
 
     // Sets the window's own look (caption, size, colours) and creates every
     // control as the level row gives it. Nothing is hidden or connected here.

@@ -2,15 +2,15 @@
 
 #include "GreetingWindows.h"
 #include "core/LevelTable.h"
+#include "core/ResultFile.h"
 #include "core/Session.h"
 #include "platform/Clock.h"
-#include "widgets/Colors.h"
 #include "platform/MessageBoxes.h"
-#include "widgets/OutlineShape.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
+#include "widgets/Colors.h"
+#include "widgets/OutlineShape.h"
 #include "widgets/WindowStyle.h"
-#include "core/ResultFile.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,8 +25,8 @@ const QColor kGreen = colors::rgb(0, 255, 0);
 const QColor kRed = colors::rgb(255, 0, 0);
 } // namespace
 
-ExerciseWindow::ExerciseWindow(int level, Session &session, const Services &services,
-                               GreetingWindows &greetings, QWidget *parent)
+ExerciseWindow::ExerciseWindow(int level, Session &session, const Services &services, GreetingWindows &greetings,
+                               QWidget *parent)
     : QWidget(parent)
     , m_level(level)
     , m_info(levels::info(level))

@@ -62,10 +62,10 @@ public slots:
     void endSeries();
     void saveResult();
 
-    void onBravoTimerTick(); // Bravo display
-    void onDisplayTimerTick(); // display timer
+    void onBravoTimerTick();    // Bravo display
+    void onDisplayTimerTick();  // display timer
     void onFeedbackTimerTick(); // feedback
-    void onFinTimerTick(); // Fin display
+    void onFinTimerTick();      // Fin display
 
 signals:
     // "Autre élève": the pupil dialog must open for this window.

@@ -1,13 +1,14 @@
 #include "FinWindow.h"
 
+#include "platform/SoundPlayer.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
-#include "platform/SoundPlayer.h"
 #include "widgets/WindowStyle.h"
 
 #include <QLabel>
 
-FinWindow::FinWindow(bool soundsOn, SoundPlayer *sounds) : QWidget(nullptr)
+FinWindow::FinWindow(bool soundsOn, SoundPlayer *sounds)
+    : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("frmFin"));
     setAttribute(Qt::WA_DeleteOnClose);

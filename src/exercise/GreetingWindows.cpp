@@ -8,8 +8,7 @@ namespace {
 
 // Forgets the window before closing it: it is deleted only later, and a show
 // in between must create a fresh one, not revive the closing one.
-template<typename Window>
-void closeWindow(QPointer<Window> &window)
+template<typename Window> void closeWindow(QPointer<Window> &window)
 {
     if (Window *w = window.data()) {
         window = nullptr;
@@ -17,8 +16,7 @@ void closeWindow(QPointer<Window> &window)
     }
 }
 
-template<typename Window>
-void showWindow(QPointer<Window> &window)
+template<typename Window> void showWindow(QPointer<Window> &window)
 {
     // A greeting must not take the keyboard from a pupil typing in another
     // exercise window.
@@ -30,7 +28,9 @@ void showWindow(QPointer<Window> &window)
 } // namespace
 
 GreetingWindows::GreetingWindows(const Session &session, SoundPlayer *sounds, QObject *parent)
-    : QObject(parent), m_session(session), m_sounds(sounds)
+    : QObject(parent)
+    , m_session(session)
+    , m_sounds(sounds)
 {
 }
 

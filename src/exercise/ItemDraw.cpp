@@ -2,14 +2,15 @@
 
 #include "platform/Messages.h"
 
-#include "platform/RandomSource.h"
 #include "core/WordListFile.h"
+#include "platform/RandomSource.h"
 
 #include <QtGlobal>
 
 #include <cmath>
 
-ItemDraw::ItemDraw(int listSize) : m_listSize(listSize)
+ItemDraw::ItemDraw(int listSize)
+    : m_listSize(listSize)
 {
     setItems({});
 }

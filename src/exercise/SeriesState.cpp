@@ -3,7 +3,8 @@
 #include "core/LevelTable.h"
 
 SeriesState::SeriesState(const LevelInfo &level)
-    : m_showLimit(level.timing.showLimit), m_fastLimit(level.timing.fastLimit)
+    : m_showLimit(level.timing.showLimit)
+    , m_fastLimit(level.timing.fastLimit)
 {
 }
 

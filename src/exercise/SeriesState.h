@@ -11,7 +11,7 @@
 class SeriesState
 {
 public:
-    static constexpr int verdictTicks = 3;  // the green or red frame stays 3 s
+    static constexpr int verdictTicks = 3;    // the green or red frame stays 3 s
     static constexpr int bravoShownBelow = 4; // frmBravo from 1 s to 4 s
     static constexpr int finShownUpTo = 2;    // frmFin from 1 s to 3 s
 

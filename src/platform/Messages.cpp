@@ -7,9 +7,8 @@ namespace messages {
 QString numberInWords(int n)
 {
     static const std::array<const char *, 21> words = {
-        "zéro",  "un",       "deux",   "trois",  "quatre",   "cinq",     "six",
-        "sept",  "huit",     "neuf",   "dix",    "onze",     "douze",    "treize",
-        "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf", "vingt"};
+        "zéro", "un",    "deux",   "trois",    "quatre", "cinq",  "six",      "sept",     "huit",     "neuf", "dix",
+        "onze", "douze", "treize", "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf", "vingt"};
     if (n < 0 || n >= int(words.size()))
         return QString::number(n);
     return QString::fromUtf8(words[std::size_t(n)]);
@@ -67,8 +66,7 @@ QString listBusy(const QString &list)
 
 QString listFolderWriteProtected(const QString &list)
 {
-    return QStringLiteral("Impossible de modifier la liste %1 : le dossier est protégé en écriture.")
-        .arg(quoted(list));
+    return QStringLiteral("Impossible de modifier la liste %1 : le dossier est protégé en écriture.").arg(quoted(list));
 }
 
 QString listLockNotCreated(const QString &list)
@@ -175,11 +173,11 @@ QString levelListUnreadable(int level, const QString &file, const QString &reaso
 QString levelListIncomplete(int level, const QString &file, int missing, int lines)
 {
     return cannotStart(level)
-        + QStringLiteral("la liste %1 est incomplète (%2 lignes sur %3 sont vides ou manquantes).")
-              .arg(file)
-              .arg(missing)
-              .arg(lines)
-        + howToFill();
+           + QStringLiteral("la liste %1 est incomplète (%2 lignes sur %3 sont vides ou manquantes).")
+                 .arg(file)
+                 .arg(missing)
+                 .arg(lines)
+           + howToFill();
 }
 
 QString resultFileIsAList(const QString &file)
@@ -449,10 +447,9 @@ QString findingNoVowel()
 
 QString findingPlainWord(int minLetters, int maxLetters)
 {
-    const QString count = maxLetters == 0 ? QStringLiteral("de plus de %1").arg(minLetters - 1)
-                          : maxLetters == minLetters + 1
-                              ? QStringLiteral("de %1 ou %2").arg(minLetters).arg(maxLetters)
-                              : QStringLiteral("de %1 à %2").arg(minLetters).arg(maxLetters);
+    const QString count = maxLetters == 0                ? QStringLiteral("de plus de %1").arg(minLetters - 1)
+                          : maxLetters == minLetters + 1 ? QStringLiteral("de %1 ou %2").arg(minLetters).arg(maxLetters)
+                                                         : QStringLiteral("de %1 à %2").arg(minLetters).arg(maxLetters);
     return QStringLiteral("un mot %1 lettres minuscules, sans accent, est attendu").arg(count);
 }
 

@@ -11,13 +11,20 @@
 class PrintDocument : public Printer
 {
 public:
-    enum class Op { FontName, FontSize, Bold, Italic, Underline, Text };
+    enum class Op {
+        FontName,
+        FontSize,
+        Bold,
+        Italic,
+        Underline,
+        Text
+    };
     struct Step
     {
         Op op;
-        QString text;       // FontName, Text
-        double size = 0;    // FontSize
-        bool on = false;    // Bold, Italic, Underline; Text: the line ends
+        QString text;    // FontName, Text
+        double size = 0; // FontSize
+        bool on = false; // Bold, Italic, Underline; Text: the line ends
     };
 
     void setFontName(const QString &name) override;

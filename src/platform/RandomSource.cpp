@@ -10,7 +10,10 @@ namespace {
 class ClockSeededRandom : public RandomSource
 {
 public:
-    explicit ClockSeededRandom(quint64 seed) : m_generator(seed) {}
+    explicit ClockSeededRandom(quint64 seed)
+        : m_generator(seed)
+    {
+    }
     double next() override { return m_generator.generateDouble(); }
 
 private:

@@ -12,10 +12,10 @@
 // instead of swallowing them; nothing is ever written as "?".
 struct TextLines
 {
-    bool exists = false;   // false: no file of that name (not an error)
-    bool ok = false;       // the file existed and was read completely
+    bool exists = false; // false: no file of that name (not an error)
+    bool ok = false;     // the file existed and was read completely
     QStringList lines;
-    QString error;         // set when exists && !ok
+    QString error; // set when exists && !ok
 };
 
 class TextFile

@@ -15,8 +15,14 @@ namespace twips {
 
 constexpr int perPixel = 15;
 
-inline int px(int t) { return qRound(t / double(perPixel)); }
-inline QSize size(int w, int h) { return {px(w), px(h)}; }
+inline int px(int t)
+{
+    return qRound(t / double(perPixel));
+}
+inline QSize size(int w, int h)
+{
+    return {px(w), px(h)};
+}
 // Left, top, width × height, each rounded on its own as a form designer would.
 inline QRect rect(int left, int top, int width, int height)
 {

@@ -45,7 +45,10 @@ struct Piece
 
 } // namespace
 
-QtPrinter::QtPrinter(PrinterList printers) : m_printers(std::move(printers)) {}
+QtPrinter::QtPrinter(PrinterList printers)
+    : m_printers(std::move(printers))
+{
+}
 
 QtPrinter QtPrinter::pdfFile(const QString &pdfPath)
 {

@@ -1,7 +1,7 @@
 #include "ClassListing.h"
 
-#include "core/ResultFile.h"
 #include "core/ListFile.h"
+#include "core/ResultFile.h"
 
 ClassListing::Listing ClassListing::entries(const QString &className, const QString &levelText)
 {

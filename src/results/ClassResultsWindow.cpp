@@ -2,10 +2,10 @@
 
 #include "ClassListing.h"
 #include "core/Session.h"
-#include "widgets/Colors.h"
-#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
 
 #include <QKeyEvent>
@@ -15,7 +15,9 @@
 #include <QPushButton>
 
 ClassResultsWindow::ClassResultsWindow(Session &session, QWidget *startPage, const Services &services)
-    : PageLockWindow(startPage), m_session(session), m_services(services)
+    : PageLockWindow(startPage)
+    , m_session(session)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmLectRésultElèves"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,11 +69,11 @@ void ClassResultsWindow::setupControls()
         return button;
     };
     m_showButton = addButton("cmdAfficher", QStringLiteral("&Afficher"), 1740,
-                              QStringLiteral("Cliquez ici pour afficher les résultats des élèves."));
+                             QStringLiteral("Cliquez ici pour afficher les résultats des élèves."));
     m_clearButton = addButton("cmdEffacer", QStringLiteral("&Effacer"), 3712,
-                             QStringLiteral("Cliquez ici pour effacer la liste des résultats."));
+                              QStringLiteral("Cliquez ici pour effacer la liste des résultats."));
     m_closeButton = addButton("cmdFermer", QStringLiteral("&Fermer"), 5685,
-                            QStringLiteral("Cliquez ici pour quitter les résultats de tous les élèves."));
+                              QStringLiteral("Cliquez ici pour quitter les résultats de tous les élèves."));
     m_showButton->setDefault(true);
     connect(m_showButton, &QPushButton::clicked, this, &ClassResultsWindow::onShow);
     connect(m_clearButton, &QPushButton::clicked, this, &ClassResultsWindow::onClear);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/PageLockWindow.h"
 #include "platform/Services.h"
+#include "widgets/PageLockWindow.h"
 
 #include <QPointer>
 

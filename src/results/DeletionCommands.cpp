@@ -6,7 +6,9 @@
 #include "platform/MessageBoxes.h"
 
 DeletionCommands::DeletionCommands(Session &session, const Services &services, QWidget *startPage)
-    : m_session(session), m_startPage(startPage), m_services(services)
+    : m_session(session)
+    , m_startPage(startPage)
+    , m_services(services)
 {
 }
 

@@ -2,17 +2,19 @@
 #include "platform/Messages.h"
 
 #include "LevelInput.h"
-#include "platform/PrintDocument.h"
 #include "ResultPrintouts.h"
 #include "core/Session.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PrintDocument.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 PrintCommands::PrintCommands(Session &session, const Services &services, QWidget *startPage)
-    : m_session(session), m_services(services), m_startPage(startPage)
+    : m_session(session)
+    , m_services(services)
+    , m_startPage(startPage)
 {
 }
 
@@ -82,8 +84,8 @@ void PrintCommands::send(const PrintDocument &document, const QString &pdfName)
     const QString fileName = pdfName + QStringLiteral(".pdf");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = filenames::isSafe(fileName) ? QDir(folder).filePath(fileName) : folder;
-    QString path = m_services.boxes->saveFileName(m_startPage, messages::pdfSaveTitle(), suggested,
-                                                  messages::pdfFilter());
+    QString path =
+        m_services.boxes->saveFileName(m_startPage, messages::pdfSaveTitle(), suggested, messages::pdfFilter());
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

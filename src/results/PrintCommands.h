@@ -5,7 +5,6 @@
 
 #include <QString>
 
-
 class PrintDocument;
 class QWidget;
 class Session;

@@ -1,15 +1,15 @@
 #include "ProgressWindow.h"
 #include "platform/Messages.h"
 
+#include "core/LevelTable.h"
 #include "core/ProgressChart.h"
 #include "core/ProgressStatistics.h"
 #include "core/ResultFile.h"
 #include "core/Session.h"
-#include "core/LevelTable.h"
-#include "widgets/Colors.h"
-#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
 
 #include <QHeaderView>
@@ -33,7 +33,9 @@ QTableWidgetItem *cell(const QString &text)
 } // namespace
 
 ProgressWindow::ProgressWindow(Session &session, QWidget *startPage, const Services &services)
-    : PageLockWindow(startPage), m_session(session), m_services(services)
+    : PageLockWindow(startPage)
+    , m_session(session)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmProgrèsElève"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,10 +50,10 @@ ProgressWindow::ProgressWindow(Session &session, QWidget *startPage, const Servi
 
 void ProgressWindow::setupControls()
 {
-    m_noResultLabel = windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"),
-                                               QStringLiteral("Pas encore de résultat."), kChartArea.left,
-                                               kChartArea.top, kChartArea.width, kChartArea.height,
-                                               fonts::font(fonts::timesNewRoman, 18, true), colors::rgb(0, 0, 255));
+    m_noResultLabel =
+        windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"), QStringLiteral("Pas encore de résultat."),
+                              kChartArea.left, kChartArea.top, kChartArea.width, kChartArea.height,
+                              fonts::font(fonts::timesNewRoman, 18, true), colors::rgb(0, 0, 255));
     m_noResultLabel->setAlignment(Qt::AlignCenter);
     m_noResultLabel->hide();
 
@@ -74,9 +76,9 @@ void ProgressWindow::setupControls()
     m_levelTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_levelTable->setFocusPolicy(Qt::NoFocus);
 
-    m_skippedLinesLabel = windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 8850, 4200,
-                                                4770, 600, fonts::font(fonts::timesNewRoman, 9, false, true),
-                                                colors::rgb(64, 64, 64));
+    m_skippedLinesLabel =
+        windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 8850, 4200, 4770, 600,
+                              fonts::font(fonts::timesNewRoman, 9, false, true), colors::rgb(64, 64, 64));
     m_skippedLinesLabel->setWordWrap(true);
 
     m_closeButton = new QPushButton(QStringLiteral("&Fermer"), this);
@@ -140,4 +142,3 @@ void ProgressWindow::onClose()
 {
     close();
 }
-

@@ -3,10 +3,10 @@
 #include "core/LevelTable.h"
 #include "core/ResultFile.h"
 #include "core/Session.h"
-#include "widgets/Colors.h"
-#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
 
 #include <QLabel>
@@ -14,7 +14,9 @@
 #include <QPushButton>
 
 PupilResultsWindow::PupilResultsWindow(Session &session, QWidget *startPage, const Services &services)
-    : PageLockWindow(startPage), m_session(session), m_services(services)
+    : PageLockWindow(startPage)
+    , m_session(session)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmLecRésElCh"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -83,4 +85,3 @@ void PupilResultsWindow::onClose()
 {
     close();
 }
-

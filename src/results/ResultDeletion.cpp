@@ -1,7 +1,7 @@
 #include "ResultDeletion.h"
 
-#include "core/ResultFile.h"
 #include "core/ListFile.h"
+#include "core/ResultFile.h"
 
 ResultDeletion::PupilRemoval ResultDeletion::removePupil(const QString &pupil, const QString &className)
 {
@@ -29,9 +29,7 @@ ResultDeletion::PupilRemoval ResultDeletion::removePupil(const QString &pupil, c
 
 ResultDeletion::ClassRemoval ResultDeletion::removeClass(const QString &className, QString *error)
 {
-    const auto removeResults = [](const QString &pupil, QString *failure) {
-        return ResultFile(pupil).remove(failure);
-    };
+    const auto removeResults = [](const QString &pupil, QString *failure) { return ResultFile(pupil).remove(failure); };
     switch (ListFile::pupils(className).removeAll(removeResults, error)) {
     case ListFile::Removal::NoFile:
         return ClassRemoval::NoPupilList;

@@ -2,9 +2,9 @@
 #include "platform/Messages.h"
 
 #include "LevelInput.h"
+#include "core/ListFile.h"
 #include "core/ResultFile.h"
 #include "platform/Printer.h"
-#include "core/ListFile.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ QString blanks(int n)
 QString ResultPrintouts::pupilHeading()
 {
     return blanks(7) + QStringLiteral("Niveau") + blanks(21) + QStringLiteral("Score") + blanks(44)
-        + QStringLiteral("Date");
+           + QStringLiteral("Date");
 }
 
 QString ResultPrintouts::levelHeading()
@@ -59,8 +59,8 @@ ResultPrintouts::Outcome ResultPrintouts::pupilResults(Printer &out, const QStri
     return out.endDocument(error) ? Outcome::Printed : Outcome::Failed;
 }
 
-ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QString &levelText,
-                                                       const QString &className, QString *error)
+ResultPrintouts::Outcome ResultPrintouts::levelResults(Printer &out, const QString &levelText, const QString &className,
+                                                       QString *error)
 {
     // The empty line comes before any font of this document is set.
     out.print(QString(), true);

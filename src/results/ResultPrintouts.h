@@ -12,9 +12,9 @@ class ResultPrintouts
 {
 public:
     enum class Outcome {
-        Printed,  // a whole document was written and ended
-        Nothing,  // nothing to print: the printer got no call
-        Failed,   // a file could not be read, or the printer failed: *error is set
+        Printed, // a whole document was written and ended
+        Nothing, // nothing to print: the printer got no call
+        Failed,  // a file could not be read, or the printer failed: *error is set
     };
 
     // Column titles over the result lines, blanks as laid out for the page.
@@ -28,6 +28,5 @@ public:
     // lines of that level. A level text that is not "1" .. "10" gives a
     // document of one line saying so. A class without a pupil list (or with
     // an empty one) ends after the heading.
-    static Outcome levelResults(Printer &out, const QString &levelText, const QString &className,
-                                QString *error);
+    static Outcome levelResults(Printer &out, const QString &levelText, const QString &className, QString *error);
 };

@@ -4,8 +4,7 @@
 #include "ProgressWindow.h"
 #include "PupilResultsWindow.h"
 
-ResultsController::ResultsController(Session &session, const Services &services, QWidget *startPage,
-                                     QObject *parent)
+ResultsController::ResultsController(Session &session, const Services &services, QWidget *startPage, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_services(services)

@@ -4,10 +4,10 @@
 
 #include "ChoiceDialogLayout.h"
 #include "SimpleComboBox.h"
-#include "widgets/Colors.h"
-#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
@@ -17,8 +17,11 @@
 
 // Not a child of the start page: disabling the page would disable it too.
 ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage)
-    : QDialog(nullptr), m_services(services), m_startPage(startPage), m_choice(kind, {}),
-      m_listFile(QString())
+    : QDialog(nullptr)
+    , m_services(services)
+    , m_startPage(startPage)
+    , m_choice(kind, {})
+    , m_listFile(QString())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setUp(kind);
@@ -38,9 +41,9 @@ void ChoiceDialog::setUp(NameKind kind)
 
     const QFont labelFont = fonts::font(fonts::timesNewRoman, choicelayout::pointSize, true);
     for (const ChoiceLabel &l : layout.labels) {
-        QLabel *label = windowstyle::addLabel(this, QString::fromLatin1(l.name), QString::fromUtf8(l.text),
-                                              l.at.left, l.at.top, l.at.width, l.at.height, labelFont,
-                                              colors::bgr(l.foreground), colors::bgr(choicelayout::labelBackground));
+        QLabel *label = windowstyle::addLabel(this, QString::fromLatin1(l.name), QString::fromUtf8(l.text), l.at.left,
+                                              l.at.top, l.at.width, l.at.height, labelFont, colors::bgr(l.foreground),
+                                              colors::bgr(choicelayout::labelBackground));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ListFile.h"
 #include "NameChoice.h"
+#include "core/ListFile.h"
 #include "platform/Services.h"
 
 #include <QDialog>

@@ -31,7 +31,7 @@ struct ChoiceButton
 struct ChoiceDialogLayout
 {
     const char *windowName;
-    const char *caption;  // the pupil dialog adds five blanks and the class at load
+    const char *caption; // the pupil dialog adds five blanks and the class at load
     int clientWidth, clientHeight;
     quint32 background;
     std::array<ChoiceLabel, 3> labels; // Label1, Label3, Label4
@@ -39,7 +39,7 @@ struct ChoiceDialogLayout
     const char *comboToolTip;
     ChoiceButton newButton; // default button (Enter)
     ChoiceButton addButton;
-    ChoiceButton ok;      // cancel button (Escape)
+    ChoiceButton ok; // cancel button (Escape)
 };
 
 namespace choicelayout {

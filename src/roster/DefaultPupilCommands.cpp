@@ -2,8 +2,8 @@
 
 #include "platform/Messages.h"
 
-#include "core/Session.h"
 #include "core/ProgramFiles.h"
+#include "core/Session.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 
@@ -11,7 +11,10 @@
 
 DefaultPupilCommands::DefaultPupilCommands(Session &session, const Services &services, QWidget *startPage,
                                            QObject *parent)
-    : QObject(parent), m_session(session), m_services(services), m_startPage(startPage)
+    : QObject(parent)
+    , m_session(session)
+    , m_services(services)
+    , m_startPage(startPage)
 {
 }
 
@@ -22,8 +25,7 @@ void DefaultPupilCommands::setDefaultPupil()
     // (replacing it by a rename would otherwise go through).
     const QFileInfo file(programfiles::defaultPupil());
     if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner)) {
-        m_services.boxes->error(m_startPage,
-                                messages::defaultPupilNotChanged(file.fileName()));
+        m_services.boxes->error(m_startPage, messages::defaultPupilNotChanged(file.fileName()));
         return;
     }
     QString error;

@@ -14,8 +14,7 @@ class DefaultPupilCommands : public QObject
 {
     Q_OBJECT
 public:
-    DefaultPupilCommands(Session &session, const Services &services, QWidget *startPage,
-                         QObject *parent = nullptr);
+    DefaultPupilCommands(Session &session, const Services &services, QWidget *startPage, QObject *parent = nullptr);
 
 public slots:
     void setDefaultPupil();

@@ -3,8 +3,8 @@
 #include "platform/Messages.h"
 
 #include "core/ListFile.h"
-#include "platform/Cp1252.h"
 #include "core/ProgramFiles.h"
+#include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
@@ -31,7 +31,11 @@ NameChoice::Outcome refused(QString (*text)())
 
 } // namespace
 
-NameChoice::NameChoice(NameKind kind, QStringList names) : m_kind(kind), m_names(std::move(names)) {}
+NameChoice::NameChoice(NameKind kind, QStringList names)
+    : m_kind(kind)
+    , m_names(std::move(names))
+{
+}
 
 const NameChoiceTexts &NameChoice::texts(NameKind kind)
 {

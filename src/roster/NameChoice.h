@@ -6,7 +6,10 @@
 // The rules of the class and pupil dialogs, without their widgets: the
 // sorted list of names, the names added with Ajouter during this opening,
 // and the checks of Ajouter and OK with their messages.
-enum class NameKind { Class, Pupil };
+enum class NameKind {
+    Class,
+    Pupil
+};
 
 struct NameChoiceTexts
 {
@@ -30,7 +33,7 @@ public:
 
     struct Outcome
     {
-        QString error;      // empty when the action went through
+        QString error;        // empty when the action went through
         qsizetype index = -1; // Ajouter: where the name went in the list
         bool ok() const { return error.isEmpty(); }
     };

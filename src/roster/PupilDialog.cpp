@@ -4,7 +4,8 @@
 
 PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &otherWindows,
                          const QString &className)
-    : ChoiceDialog(NameKind::Pupil, services, startPage), m_className(className)
+    : ChoiceDialog(NameKind::Pupil, services, startPage)
+    , m_className(className)
 {
     for (QWidget *window : otherWindows) {
         m_otherWindows.append(window);

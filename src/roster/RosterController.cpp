@@ -19,9 +19,11 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-RosterController::RosterController(Session &session, const Services &services, QWidget *startPage,
-                                   QObject *parent)
-    : QObject(parent), m_session(session), m_services(services), m_startPage(startPage)
+RosterController::RosterController(Session &session, const Services &services, QWidget *startPage, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_services(services)
+    , m_startPage(startPage)
 {
 }
 

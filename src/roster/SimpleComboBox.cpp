@@ -4,7 +4,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-SimpleComboBox::SimpleComboBox(QWidget *parent) : QWidget(parent)
+SimpleComboBox::SimpleComboBox(QWidget *parent)
+    : QWidget(parent)
 {
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Combo1Texte"));

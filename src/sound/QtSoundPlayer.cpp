@@ -8,18 +8,26 @@ namespace {
 const char *resourceFor(Sound sound)
 {
     switch (sound) {
-    case Sound::Success: return "qrc:/sounds/success.wav";
-    case Sound::SyllableNarration: return "qrc:/sounds/syllable.wav";
-    case Sound::WordNarration: return "qrc:/sounds/word.wav";
-    case Sound::Bravo: return "qrc:/sounds/bravo.wav";
-    case Sound::Fin: return "qrc:/sounds/fin.wav";
+    case Sound::Success:
+        return "qrc:/sounds/success.wav";
+    case Sound::SyllableNarration:
+        return "qrc:/sounds/syllable.wav";
+    case Sound::WordNarration:
+        return "qrc:/sounds/word.wav";
+    case Sound::Bravo:
+        return "qrc:/sounds/bravo.wav";
+    case Sound::Fin:
+        return "qrc:/sounds/fin.wav";
     }
     return "";
 }
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer(QObject *parent) : QObject(parent) {}
+QtSoundPlayer::QtSoundPlayer(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void QtSoundPlayer::play(Sound sound)
 {

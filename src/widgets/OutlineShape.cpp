@@ -2,9 +2,11 @@
 
 #include <QPainter>
 
-OutlineShape::OutlineShape(QWidget *parent, const QString &objectName, const QRect &geometry,
-                           int borderWidth, const QColor &color)
-    : QWidget(parent), m_width(borderWidth), m_color(color)
+OutlineShape::OutlineShape(QWidget *parent, const QString &objectName, const QRect &geometry, int borderWidth,
+                           const QColor &color)
+    : QWidget(parent)
+    , m_width(borderWidth)
+    , m_color(color)
 {
     setObjectName(objectName);
     setGeometry(geometry);

@@ -8,8 +8,8 @@ class OutlineShape : public QWidget
 {
     Q_OBJECT
 public:
-    OutlineShape(QWidget *parent, const QString &objectName, const QRect &geometry,
-                 int borderWidth, const QColor &color);
+    OutlineShape(QWidget *parent, const QString &objectName, const QRect &geometry, int borderWidth,
+                 const QColor &color);
 
     QColor borderColor() const { return m_color; }
     void setBorderColor(const QColor &color);

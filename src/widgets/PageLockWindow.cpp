@@ -4,7 +4,11 @@
 #include <QKeyEvent>
 
 // Not a child of the locked window: disabling that window would disable it too.
-PageLockWindow::PageLockWindow(QWidget *lockedWindow) : QWidget(nullptr), m_locked(lockedWindow) {}
+PageLockWindow::PageLockWindow(QWidget *lockedWindow)
+    : QWidget(nullptr)
+    , m_locked(lockedWindow)
+{
+}
 
 void PageLockWindow::lockPage()
 {

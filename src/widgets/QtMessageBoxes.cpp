@@ -12,8 +12,8 @@ void QtMessageBoxes::error(QWidget *parent, const QString &text)
 
 bool QtMessageBoxes::confirm(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirmation"), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirmation"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }

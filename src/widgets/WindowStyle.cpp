@@ -14,8 +14,8 @@ void setFrame(QWidget *window, Frame frame)
     Qt::WindowFlags flags = Qt::Window;
     switch (frame) {
     case Frame::Standard:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint;
+        flags |=
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
         break;
     case Frame::FixedNoClose:
         // Qt::Tool keeps the window out of the task bar; CustomizeWindowHint
@@ -61,9 +61,8 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text,
-                 int left, int top, int width, int height, const QFont &font,
-                 const QColor &foreground, const QColor &background)
+QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text, int left, int top, int width,
+                 int height, const QFont &font, const QColor &foreground, const QColor &background)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);

@@ -12,9 +12,9 @@ class QWidget;
 namespace windowstyle {
 
 enum class Frame {
-    Standard,        // title bar with close box
-    FixedNoClose,    // fixed border, no close/minimise/maximise box, no task-bar entry
-    Frameless,       // no frame at all, no task-bar entry
+    Standard,     // title bar with close box
+    FixedNoClose, // fixed border, no close/minimise/maximise box, no task-bar entry
+    Frameless,    // no frame at all, no task-bar entry
 };
 
 void setFrame(QWidget *window, Frame frame);
@@ -24,9 +24,8 @@ void setForeground(QWidget *widget, const QColor &color);
 void centreOnScreen(QWidget *window);
 
 // A label placed in twips. Colours are applied only when valid.
-QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text,
-                 int left, int top, int width, int height, const QFont &font,
-                 const QColor &foreground = {}, const QColor &background = {});
+QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text, int left, int top, int width,
+                 int height, const QFont &font, const QColor &foreground = {}, const QColor &background = {});
 
 // Single fixed border, as the designer's "single border" labels.
 void setSingleBorder(QLabel *label);

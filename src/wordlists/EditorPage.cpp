@@ -2,11 +2,11 @@
 #include "platform/Messages.h"
 
 #include "core/WordListFile.h"
-#include "widgets/Colors.h"
 #include "platform/Cp1252.h"
-#include "widgets/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
@@ -27,7 +27,9 @@ QRect pixels(const QRect &t)
 } // namespace
 
 EditorPage::EditorPage(const EditorPageInfo &info, const Services &services)
-    : QWidget(nullptr), m_info(info), m_services(services)
+    : QWidget(nullptr)
+    , m_info(info)
+    , m_services(services)
 {
     m_items.resize(WordListFile::lineCount(m_info.level)); // K empty items until load()
     setupUi();
@@ -42,23 +44,23 @@ void EditorPage::setupUi()
     resize(twips::size(10125, 8430));
     windowstyle::setBackground(this, colors::bgr(0x00FF80FF));
 
-    QLabel *titre = windowstyle::addLabel(this, QStringLiteral("lblTitre"), QStringLiteral("SCRIBOLINE "), 1275, 240,
-                                          0, 0, fonts::font(fonts::timesNewRoman, 27.75, true),
-                                          colors::bgr(0x000000FF), colors::bgr(0x00E0E0E0));
+    QLabel *titre = windowstyle::addLabel(this, QStringLiteral("lblTitre"), QStringLiteral("SCRIBOLINE "), 1275, 240, 0,
+                                          0, fonts::font(fonts::timesNewRoman, 27.75, true), colors::bgr(0x000000FF),
+                                          colors::bgr(0x00E0E0E0));
     titre->setAlignment(Qt::AlignCenter);
     windowstyle::setSingleBorder(titre);
     windowstyle::sizeToText(titre);
 
     const QRect levelLabelRect = editorcatalogue::levelLabelRect(m_info.level);
     QLabel *levelLabel = windowstyle::addLabel(this, QStringLiteral("lblNiveau"), editorcatalogue::levelLabel(m_info),
-                                           levelLabelRect.left(), levelLabelRect.top(), levelLabelRect.width(),
-                                           levelLabelRect.height(), fonts::font(fonts::timesNewRoman, 26.25), {},
-                                           colors::bgr(0x0080FFFF));
+                                               levelLabelRect.left(), levelLabelRect.top(), levelLabelRect.width(),
+                                               levelLabelRect.height(), fonts::font(fonts::timesNewRoman, 26.25), {},
+                                               colors::bgr(0x0080FFFF));
     levelLabel->setAlignment(Qt::AlignCenter);
     windowstyle::setSingleBorder(levelLabel);
 
-    QLabel *rule = windowstyle::addLabel(this, QStringLiteral("Label2"), editorcatalogue::rule(m_info), 480, 960,
-                                         9165, 375, fonts::font(fonts::timesNewRoman, 14.25, true, true),
+    QLabel *rule = windowstyle::addLabel(this, QStringLiteral("Label2"), editorcatalogue::rule(m_info), 480, 960, 9165,
+                                         375, fonts::font(fonts::timesNewRoman, 14.25, true, true),
                                          colors::bgr(0x00400000), colors::bgr(0x00FFC0FF));
     rule->setAlignment(Qt::AlignCenter);
 
@@ -78,8 +80,8 @@ void EditorPage::setupUi()
     const QString instructions = editorcatalogue::instructionsLabel(m_info.kind);
     const QFont instructionsFont = fonts::font(fonts::timesNewRoman, 12, true, true);
     if (!m_info.endsChain()) {
-        QLabel *instructionsLabel = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 480, 7560, 5175, 615,
-                                               instructionsFont, colors::bgr(0x00C00000));
+        QLabel *instructionsLabel = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 480, 7560, 5175,
+                                                          615, instructionsFont, colors::bgr(0x00C00000));
         instructionsLabel->setAlignment(Qt::AlignCenter);
         instructionsLabel->setWordWrap(true);
 
@@ -96,8 +98,8 @@ void EditorPage::setupUi()
         m_saveButton->setFont(buttonFont);
         connect(m_saveButton, &QPushButton::clicked, this, &EditorPage::onSave);
 
-        QLabel *instructionsLabel = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 3240, 7440, 4095, 855,
-                                               instructionsFont, colors::bgr(0x00C00000));
+        QLabel *instructionsLabel = windowstyle::addLabel(this, QStringLiteral("Label1"), instructions, 3240, 7440,
+                                                          4095, 855, instructionsFont, colors::bgr(0x00C00000));
         instructionsLabel->setAlignment(Qt::AlignCenter);
         instructionsLabel->setWordWrap(true);
 
@@ -148,8 +150,7 @@ bool EditorPage::save()
     for (QLineEdit *box : std::as_const(m_boxes)) {
         const QString bad = cp1252::firstUnencodable(box->text());
         if (!bad.isEmpty()) {
-            m_services.boxes->error(
-                this, messages::editorCharacterNotStorable(bad, box->text()));
+            m_services.boxes->error(this, messages::editorCharacterNotStorable(bad, box->text()));
             box->setFocus();
             return false;
         }

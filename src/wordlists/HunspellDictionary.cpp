@@ -10,7 +10,8 @@ constexpr int kTimeoutMs = 60000;
 } // namespace
 
 HunspellDictionary::HunspellDictionary(QString program, QString dictionary)
-    : m_program(std::move(program)), m_dictionary(std::move(dictionary))
+    : m_program(std::move(program))
+    , m_dictionary(std::move(dictionary))
 {
 }
 

@@ -153,8 +153,8 @@ QStringList ItemShapeRules::sentence(const QString &item)
     QStringList found;
     if (!item.front().isLetter() || !item.front().isUpper())
         found.append(messages::findingSentenceCapital());
-    const bool fullStop = item.endsWith(QLatin1Char('.')) && !item.endsWith(QLatin1String(".."))
-                          && !item.endsWith(QLatin1String(" ."));
+    const bool fullStop =
+        item.endsWith(QLatin1Char('.')) && !item.endsWith(QLatin1String("..")) && !item.endsWith(QLatin1String(" ."));
     if (!fullStop)
         found.append(messages::findingSentenceFullStop());
     return found;

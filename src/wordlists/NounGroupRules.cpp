@@ -8,11 +8,22 @@
 
 namespace {
 
-enum class Gender { Masculine, Feminine, Any };
-enum class Number { Singular, Plural };
+enum class Gender {
+    Masculine,
+    Feminine,
+    Any
+};
+enum class Number {
+    Singular,
+    Plural
+};
 // Where the determiner may stand: "le", "ce", "ma" only before a consonant
 // (they become "l'", "cet", "mon" before a vowel), "cet" only before a vowel.
-enum class Before { Any, Consonant, Vowel };
+enum class Before {
+    Any,
+    Consonant,
+    Vowel
+};
 
 struct Determiner
 {
@@ -67,8 +78,8 @@ constexpr Determiner kDeterminers[] = {
 };
 
 // Words that open a complement: agreement with the determiner stops there.
-constexpr const char *kPrepositions[] = {"de", "du", "des", "à", "au", "aux", "en", "sur", "sous",
-                                         "avec", "sans", "pour", "par", "chez"};
+constexpr const char *kPrepositions[] = {"de",  "du",   "des",  "à",    "au",   "aux", "en",
+                                         "sur", "sous", "avec", "sans", "pour", "par", "chez"};
 
 const Determiner *findDeterminer(const QString &word)
 {
@@ -165,9 +176,9 @@ QStringList NounGroupRules::agreementBreaches(const QString &item, const QHash<Q
     QStringList found;
     for (const QString &word : agreeing) {
         QStringList readings = analyses.value(word);
-        readings.erase(std::remove_if(readings.begin(), readings.end(),
-                                      [](const QString &r) { return !isNounOrAdjective(r); }),
-                       readings.end());
+        readings.erase(
+            std::remove_if(readings.begin(), readings.end(), [](const QString &r) { return !isNounOrAdjective(r); }),
+            readings.end());
         if (readings.isEmpty())
             continue;
         const bool ok = std::any_of(readings.begin(), readings.end(),

@@ -1,8 +1,8 @@
 #include "PasswordDialog.h"
 
+#include "platform/Twips.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
-#include "platform/Twips.h"
 #include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
@@ -12,7 +12,9 @@
 #include <QPushButton>
 
 // Not a child of the start page: disabling the page would disable it too.
-PasswordDialog::PasswordDialog(QWidget *startPage) : QWidget(nullptr), m_startPage(startPage)
+PasswordDialog::PasswordDialog(QWidget *startPage)
+    : QWidget(nullptr)
+    , m_startPage(startPage)
 {
     setupUi();
     if (m_startPage)
@@ -30,9 +32,9 @@ void PasswordDialog::setupUi()
     windowstyle::setBackground(this, colors::bgr(0x000080FF));
     setFont(fonts::font(fonts::timesNewRoman, 12));
 
-    QLabel *prompt = windowstyle::addLabel(this, QStringLiteral("lblMotDePasse"),
-                                           QStringLiteral("Tapez le mot de passe :"), 360, 360, 0, 0,
-                                           fonts::font(fonts::timesNewRoman, 12), {}, colors::bgr(0x0080C0FF));
+    QLabel *prompt =
+        windowstyle::addLabel(this, QStringLiteral("lblMotDePasse"), QStringLiteral("Tapez le mot de passe :"), 360,
+                              360, 0, 0, fonts::font(fonts::timesNewRoman, 12), {}, colors::bgr(0x0080C0FF));
     windowstyle::sizeToText(prompt);
 
     m_passwordBox = new QLineEdit(this);

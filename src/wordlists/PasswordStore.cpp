@@ -68,10 +68,14 @@ QString PasswordStore::defaultPassword()
     return QStringLiteral("KT47MWXZ");
 }
 
-PasswordStore::PasswordStore(const PasswordHasher &hasher) : m_hasher(hasher) {}
+PasswordStore::PasswordStore(const PasswordHasher &hasher)
+    : m_hasher(hasher)
+{
+}
 
 PasswordStore::PasswordStore(const PasswordHasher &hasher, const QString &iniFile)
-    : m_hasher(hasher), m_iniFile(iniFile)
+    : m_hasher(hasher)
+    , m_iniFile(iniFile)
 {
 }
 

@@ -7,10 +7,12 @@
 #include "platform/MessageBoxes.h"
 #include "widgets/WindowStyle.h"
 
-
-TeacherController::TeacherController(Session &session, const Services &services, QWidget *startPage,
-                                     QObject *parent)
-    : QObject(parent), m_session(session), m_services(services), m_startPage(startPage), m_passwords(*services.hasher)
+TeacherController::TeacherController(Session &session, const Services &services, QWidget *startPage, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_services(services)
+    , m_startPage(startPage)
+    , m_passwords(*services.hasher)
 {
 }
 
@@ -58,16 +60,14 @@ void TeacherController::changePassword()
 {
     const QString title = messages::changePasswordTitle();
     bool accepted = false;
-    const QString first =
-        m_services.boxes->secret(m_startPage, title, messages::newPasswordPrompt(), &accepted);
+    const QString first = m_services.boxes->secret(m_startPage, title, messages::newPasswordPrompt(), &accepted);
     if (!accepted)
         return;
     if (first.isEmpty()) {
         m_services.boxes->error(m_startPage, messages::emptyPasswordNotChanged());
         return;
     }
-    const QString second = m_services.boxes->secret(
-        m_startPage, title, messages::newPasswordAgainPrompt(), &accepted);
+    const QString second = m_services.boxes->secret(m_startPage, title, messages::newPasswordAgainPrompt(), &accepted);
     if (!accepted)
         return;
     if (second != first) {
@@ -79,8 +79,7 @@ void TeacherController::changePassword()
         m_services.boxes->error(m_startPage, error);
         return;
     }
-    m_services.boxes->information(m_startPage, title,
-                                  messages::passwordChanged());
+    m_services.boxes->information(m_startPage, title, messages::passwordChanged());
 }
 
 EditorPage *TeacherController::editorPage(int level) const

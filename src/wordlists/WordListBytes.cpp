@@ -56,8 +56,7 @@ QString WordListBytes::byteBreach(const QByteArray &line)
     return {};
 }
 
-WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLines,
-                                         QList<ListFinding> *findings)
+WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLines, QList<ListFinding> *findings)
 {
     Lines lines;
     QStringList &items = lines.items;
@@ -74,16 +73,14 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
             line = bytes.mid(start);
             if (line.endsWith('\r'))
                 line.chop(1);
-            findings->append({lineNumber, cp1252::decode(line),
-                              messages::findingNoFinalCrLf()});
+            findings->append({lineNumber, cp1252::decode(line), messages::findingNoFinalCrLf()});
             end = bytes.size();
         } else {
             line = bytes.mid(start, end - start);
             if (line.endsWith('\r'))
                 line.chop(1);
             else
-                findings->append({lineNumber, cp1252::decode(line),
-                                  messages::findingLfOnly()});
+                findings->append({lineNumber, cp1252::decode(line), messages::findingLfOnly()});
         }
         const QString item = cp1252::decode(line);
         const QString breach = byteBreach(line);
@@ -95,7 +92,6 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
         start = end + 1;
     }
     if (items.size() != expectedLines)
-        findings->append({0, {},
-                          messages::findingLineCount(int(items.size()), expectedLines)});
+        findings->append({0, {}, messages::findingLineCount(int(items.size()), expectedLines)});
     return lines;
 }

@@ -14,8 +14,8 @@ class WordListBytes
 public:
     struct Lines
     {
-        QStringList items;       // decoded, line ends removed
-        QSet<int> garbledLines;  // lines (from 1) whose bytes are not Windows-1252 text
+        QStringList items;      // decoded, line ends removed
+        QSet<int> garbledLines; // lines (from 1) whose bytes are not Windows-1252 text
     };
 
     // Splits `bytes` into its items and appends a finding to *findings for

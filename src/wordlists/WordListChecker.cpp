@@ -43,7 +43,8 @@ QStringList spellingWords(ItemKind kind, const QString &item)
 } // namespace
 
 WordListChecker::WordListChecker(Dictionary &dictionary, const TextWidth &width)
-    : m_dictionary(dictionary), m_width(width)
+    : m_dictionary(dictionary)
+    , m_width(width)
 {
 }
 
@@ -141,8 +142,7 @@ void WordListChecker::checkSpelling(ItemKind kind, const QStringList &items, QLi
             continue;
         for (const QString &word : spellingWords(kind, items.at(i))) {
             if (unknown.contains(word))
-                findings->append({i + 1, items.at(i),
-                                  messages::findingNotInDictionary(word)});
+                findings->append({i + 1, items.at(i), messages::findingNotInDictionary(word)});
         }
     }
 }
@@ -167,8 +167,8 @@ void WordListChecker::checkWidths(const QStringList &items, QList<ListFinding> *
         for (int i = 0; i < items.size(); ++i) {
             const double width = m_width.advance(items.at(i), box.family, box.points, box.bold);
             if (width > room)
-                findings->append({i + 1, items.at(i),
-                                  messages::findingTooWide(QString::fromUtf8(box.name), qCeil(width), room)});
+                findings->append(
+                    {i + 1, items.at(i), messages::findingTooWide(QString::fromUtf8(box.name), qCeil(width), room)});
         }
     }
 }

@@ -18,7 +18,8 @@ private slots:
     void startPage()
     {
         TestFolder folder;
-        folder.write(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9""a Martin\r\n");
+        folder.write(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9"
+                                                   "a Martin\r\n");
         FakeServices fakes;
         ScribolineApp app(fakes.services());
         app.start();

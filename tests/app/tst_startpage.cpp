@@ -4,9 +4,9 @@
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
 #include "core/Session.h"
-#include "widgets/Fonts.h"
-#include "platform/Twips.h"
 #include "core/WordListFile.h"
+#include "platform/Twips.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,10 +21,14 @@ namespace {
 
 QStringList teacherItems()
 {
-    return {QStringLiteral("mnuChanger"), QStringLiteral("mnuImpRésultElèveChoisi"),
-            QStringLiteral("mnuLectRésultElèves"), QStringLiteral("mnuImpRésultatsElèves"),
-            QStringLiteral("mnuSupRésultElevChoisi"), QStringLiteral("mnuSuppRésultatsElèves"),
-            QStringLiteral("mnuEleveDefaut"), QStringLiteral("mnuEnleverEleveDefaut")};
+    return {QStringLiteral("mnuChanger"),
+            QStringLiteral("mnuImpRésultElèveChoisi"),
+            QStringLiteral("mnuLectRésultElèves"),
+            QStringLiteral("mnuImpRésultatsElèves"),
+            QStringLiteral("mnuSupRésultElevChoisi"),
+            QStringLiteral("mnuSuppRésultatsElèves"),
+            QStringLiteral("mnuEleveDefaut"),
+            QStringLiteral("mnuEnleverEleveDefaut")};
 }
 
 QColor textColor(const QLabel *label)
@@ -50,14 +54,14 @@ private slots:
         QTest::newRow("no default file") << QByteArray("-") << QString() << QString() << false << true;
         QTest::newRow("class and pupil") << QByteArray("CM1\r\nPaul\r\n") << QStringLiteral("CM1")
                                          << QStringLiteral("Paul") << true << false;
-        QTest::newRow("accented names") << QByteArray("CE2 \xE9t\xE9\r\nL\xE9""a\r\n") << QStringLiteral("CE2 été")
-                                        << QStringLiteral("Léa") << true << false;
-        QTest::newRow("empty pupil line") << QByteArray("CM1\r\n\r\n") << QStringLiteral("CM1") << QString() << true
-                                          << true;
-        QTest::newRow("one line only") << QByteArray("CM1\r\n") << QStringLiteral("CM1") << QString() << true
-                                       << true;
-        QTest::newRow("no final line end") << QByteArray("CM1\r\nPaul") << QStringLiteral("CM1")
-                                           << QStringLiteral("Paul") << true << false;
+        QTest::newRow("accented names") << QByteArray("CE2 \xE9t\xE9\r\nL\xE9"
+                                                      "a\r\n")
+                                        << QStringLiteral("CE2 été") << QStringLiteral("Léa") << true << false;
+        QTest::newRow("empty pupil line")
+            << QByteArray("CM1\r\n\r\n") << QStringLiteral("CM1") << QString() << true << true;
+        QTest::newRow("one line only") << QByteArray("CM1\r\n") << QStringLiteral("CM1") << QString() << true << true;
+        QTest::newRow("no final line end")
+            << QByteArray("CM1\r\nPaul") << QStringLiteral("CM1") << QStringLiteral("Paul") << true << false;
         QTest::newRow("extra lines ignored") << QByteArray("CM1\r\nPaul\r\nautre\r\n") << QStringLiteral("CM1")
                                              << QStringLiteral("Paul") << true << false;
         QTest::newRow("zero bytes is no default") << QByteArray("") << QString() << QString() << false << true;
@@ -92,8 +96,8 @@ private slots:
         QVERIFY(!menuItem(page, QStringLiteral("mnuSons"))->isChecked());
         QVERIFY(page.titleTimer()->isActive());
         // Items never switched stay usable.
-        for (const char *name : {"mnuEntChoixClasse", "mnuEntChoixElève", "mnuMotDePasse", "mnuApropos",
-                                 "mnuQuitter", "mnuSons"})
+        for (const char *name :
+             {"mnuEntChoixClasse", "mnuEntChoixElève", "mnuMotDePasse", "mnuApropos", "mnuQuitter", "mnuSons"})
             QVERIFY2(menuItem(page, QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(fakes.boxes.shown.isEmpty());
     }
@@ -212,21 +216,26 @@ private slots:
                                  << QStringList{"mnuSons=&Sons",
                                                 "mnuChanger=Changer des syllabes ou des mots du niveau",
                                                 "mnuQuitter=&Quitter"};
-        QTest::newRow("Elèves") << QStringLiteral("mnuElèves")
-                                << QStringList{
-                                       QStringLiteral("mnuEntChoixClasse=Entrée et choix de la &classe"),
-                                       QStringLiteral("mnuEntChoixElève=Entrée et choix des &noms d'élèves"),
-                                       QStringLiteral("mnuLectRésultElève=&Lecture des résultats de l'élève choisi"),
-                                       QStringLiteral("mnuProgrèsElève=&Graphique des progrès de l'élève choisi"),
-                                       QStringLiteral("mnuSép="),
-                                       QStringLiteral("mnuImpRésultElèveChoisi=&Impression des résultats de l'élève choisi"),
-                                       QStringLiteral("mnuLectRésultElèves=Lecture des &résultats de tous les élèves pour le niveau choisi"),
-                                       QStringLiteral("mnuImpRésultatsElèves=Im&pression des résultats de tous les élèves pour le niveau choisi"),
-                                       QStringLiteral("mnuSupRésultElevChoisi=&Suppression des résultats de l'élève choisi"),
-                                       QStringLiteral("mnuSuppRésultatsElèves=Suppression des résultats de &tous les élèves de la classe choisie")};
+        QTest::newRow("Elèves")
+            << QStringLiteral("mnuElèves")
+            << QStringList{
+                   QStringLiteral("mnuEntChoixClasse=Entrée et choix de la &classe"),
+                   QStringLiteral("mnuEntChoixElève=Entrée et choix des &noms d'élèves"),
+                   QStringLiteral("mnuLectRésultElève=&Lecture des résultats de l'élève choisi"),
+                   QStringLiteral("mnuProgrèsElève=&Graphique des progrès de l'élève choisi"),
+                   QStringLiteral("mnuSép="),
+                   QStringLiteral("mnuImpRésultElèveChoisi=&Impression des résultats de l'élève choisi"),
+                   QStringLiteral(
+                       "mnuLectRésultElèves=Lecture des &résultats de tous les élèves pour le niveau choisi"),
+                   QStringLiteral(
+                       "mnuImpRésultatsElèves=Im&pression des résultats de tous les élèves pour le niveau choisi"),
+                   QStringLiteral("mnuSupRésultElevChoisi=&Suppression des résultats de l'élève choisi"),
+                   QStringLiteral(
+                       "mnuSuppRésultatsElèves=Suppression des résultats de &tous les élèves de la classe choisie")};
         QTest::newRow("Options") << QStringLiteral("mnuOptions")
-                                 << QStringList{QStringLiteral("mnuEleveDefaut=Mettre l'élève choisi comme élève par défaut"),
-                                                QStringLiteral("mnuEnleverEleveDefaut=Enlever l'élève par défaut")};
+                                 << QStringList{
+                                        QStringLiteral("mnuEleveDefaut=Mettre l'élève choisi comme élève par défaut"),
+                                        QStringLiteral("mnuEnleverEleveDefaut=Enlever l'élève par défaut")};
         QTest::newRow("MDP") << QStringLiteral("mnuMDP")
                              << QStringList{QStringLiteral("mnuMotDePasse=Saisie du mot de passe"),
                                             QStringLiteral("mnuChangerMotDePasse=Changer le mot de passe")};
@@ -300,13 +309,16 @@ private slots:
     {
         Session session;
         StartPage page(session);
-        const QStringList texts = {
-            "Ecrire une syllabe de 2 lettres", "Ecrire une syllabe de 3 lettres",
-            "Ecrire un mot de 4 ou 5 lettres (sans accent)", "Ecrire un mot de plus de 5 lettres (sans accent)",
-            QStringLiteral("Ecrire un mot avec é , è,  ç, à ou ù"),
-            QStringLiteral("Ecrire un mot avec ê, â, î, ô, û, ë, ou ï"), "Ecrire un nom propre",
-            QStringLiteral("Ecrire un GN composé de deux mots"),
-            QStringLiteral("Ecrire un GN composé de trois ou quatre mots"), "Ecrire une courte phrase"};
+        const QStringList texts = {"Ecrire une syllabe de 2 lettres",
+                                   "Ecrire une syllabe de 3 lettres",
+                                   "Ecrire un mot de 4 ou 5 lettres (sans accent)",
+                                   "Ecrire un mot de plus de 5 lettres (sans accent)",
+                                   QStringLiteral("Ecrire un mot avec é , è,  ç, à ou ù"),
+                                   QStringLiteral("Ecrire un mot avec ê, â, î, ô, û, ë, ou ï"),
+                                   "Ecrire un nom propre",
+                                   QStringLiteral("Ecrire un GN composé de deux mots"),
+                                   QStringLiteral("Ecrire un GN composé de trois ou quatre mots"),
+                                   "Ecrire une courte phrase"};
         const QStringList names = {"Label1", "Label4", "Label5", "Label2", "Label3",
                                    "Label6", "Label7", "Label8", "Label9", "Label11"};
         for (int i = 0; i < 10; ++i) {

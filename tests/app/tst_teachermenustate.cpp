@@ -11,10 +11,17 @@ class TestTeacherMenuState : public QObject
 private:
     static QString itemName(MenuSwitch item)
     {
-        static const char *const names[] = {"Changer",        "LectRésultElève",     "ImpRésultElèveChoisi",
-                                            "LectRésultElèves", "ImpRésultatsElèves", "SupRésultElevChoisi",
-                                            "SuppRésultatsElèves", "EleveDefaut",     "EnleverEleveDefaut",
-                                            "cmd",             "Label10"};
+        static const char *const names[] = {"Changer",
+                                            "LectRésultElève",
+                                            "ImpRésultElèveChoisi",
+                                            "LectRésultElèves",
+                                            "ImpRésultatsElèves",
+                                            "SupRésultElevChoisi",
+                                            "SuppRésultatsElèves",
+                                            "EleveDefaut",
+                                            "EnleverEleveDefaut",
+                                            "cmd",
+                                            "Label10"};
         return QString::fromUtf8(names[int(item)]);
     }
     static QString cellName(SwitchRule cell)

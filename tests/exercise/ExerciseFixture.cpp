@@ -1,8 +1,8 @@
 #include "ExerciseFixture.h"
 
-#include "exercise/ExerciseWindow.h"
 #include "core/LevelTable.h"
 #include "core/WordListFile.h"
+#include "exercise/ExerciseWindow.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -101,7 +101,8 @@ void flushDeletes()
 } // namespace fixture
 
 ExerciseRig::ExerciseRig(const QString &pupil, const QString &className)
-    : startPage(session), controller(session, fakes.services(), &startPage)
+    : startPage(session)
+    , controller(session, fakes.services(), &startPage)
 {
     QObject::connect(&startPage, &StartPage::levelRequested, &controller, &ExerciseController::showLevel);
     session.setCurrentClass(className);

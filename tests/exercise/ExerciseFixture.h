@@ -46,7 +46,8 @@ void flushDeletes();
 // A start page with a class and a pupil, fake seams and the controller.
 struct ExerciseRig
 {
-    explicit ExerciseRig(const QString &pupil = QStringLiteral("Léa"), const QString &className = QStringLiteral("CE1"));
+    explicit ExerciseRig(const QString &pupil = QStringLiteral("Léa"),
+                         const QString &className = QStringLiteral("CE1"));
 
     ExerciseWindow *open(int level); // through the level button's slot
 

@@ -1,11 +1,11 @@
 #include "ExerciseFixture.h"
 #include "Windows.h"
 #include "app/ScribolineApp.h"
+#include "core/LevelTable.h"
+#include "core/WordListFile.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "core/LevelTable.h"
 #include "widgets/Fonts.h"
-#include "core/WordListFile.h"
 
 #include <QAction>
 #include <QApplication>

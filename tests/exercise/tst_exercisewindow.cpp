@@ -1,13 +1,13 @@
 #include "ExerciseFixture.h"
-#include "Windows.h"
 #include "Snapshot.h"
+#include "Windows.h"
+#include "core/LevelTable.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "core/LevelTable.h"
 #include "platform/FileNames.h"
+#include "platform/Twips.h"
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
-#include "platform/Twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,35 +101,37 @@ void TestExerciseWindow::levelLayout_data()
         "la touche Entrée.");
     auto r = [](int l, int t, int w, int h) { return twips::rect(l, t, w, h); };
     auto at = [](int l, int t) { return QPoint(twips::px(l), twips::px(t)); };
-    QTest::newRow("1") << 1 << "frmNiveau1" << "Ecrire une syllabe de 2 lettres" << syllable << 1000
-                       << r(5040, 2760, 1815, 1095) << r(5040, 4440, 1815, 1005) << r(5040, 4440, 1815, 1005)
-                       << at(4793, 4920) << 600;
-    QTest::newRow("2") << 2 << "frmNiveau2" << "Ecrire une syllabe de 3 lettres" << syllable << 100
-                       << r(5040, 2760, 1815, 1095) << r(5040, 4440, 1815, 1005) << r(5040, 4440, 1815, 1005)
-                       << at(4793, 4920) << 600;
-    QTest::newRow("3") << 3 << "frmNiveau3" << "Ecrire un mot de 4 ou 5 lettres (sans accent)" << word << 1000
-                       << r(4440, 2760, 3015, 1095) << r(4440, 4440, 3015, 1005) << r(4440, 4440, 3015, 1005)
-                       << at(4793, 4920) << 600;
-    QTest::newRow("4") << 4 << "frmNiveau4" << "Ecrire un mot de plus de 5 lettres (sans accent)" << word << 1000
+    QTest::newRow("1") << 1 << "frmNiveau1"
+                       << "Ecrire une syllabe de 2 lettres" << syllable << 1000 << r(5040, 2760, 1815, 1095)
+                       << r(5040, 4440, 1815, 1005) << r(5040, 4440, 1815, 1005) << at(4793, 4920) << 600;
+    QTest::newRow("2") << 2 << "frmNiveau2"
+                       << "Ecrire une syllabe de 3 lettres" << syllable << 100 << r(5040, 2760, 1815, 1095)
+                       << r(5040, 4440, 1815, 1005) << r(5040, 4440, 1815, 1005) << at(4793, 4920) << 600;
+    QTest::newRow("3") << 3 << "frmNiveau3"
+                       << "Ecrire un mot de 4 ou 5 lettres (sans accent)" << word << 1000 << r(4440, 2760, 3015, 1095)
+                       << r(4440, 4440, 3015, 1005) << r(4440, 4440, 3015, 1005) << at(4793, 4920) << 600;
+    QTest::newRow("4") << 4 << "frmNiveau4"
+                       << "Ecrire un mot de plus de 5 lettres (sans accent)" << word << 1000
                        << r(3480, 2760, 4935, 1095) << r(3480, 4440, 4935, 1005) << r(3480, 4440, 4935, 1005)
                        << at(4793, 4920) << 960;
-    QTest::newRow("5") << 5 << "frmNiveau5" << "Ecrire un mot avec é , è,  ç, à ou ù" << word << 1000
-                       << r(3480, 2760, 4935, 1095) << r(3480, 4440, 4935, 1005) << r(3480, 4440, 4935, 1005)
-                       << at(4793, 4920) << 600;
-    QTest::newRow("6") << 6 << "frmNiveau6" << "Ecrire un mot avec ê, â, î, ô, û, ë, ou ï" << word << 1000
-                       << r(3480, 2760, 4935, 1095) << r(3480, 4440, 4935, 1005) << r(3480, 4440, 4935, 1005)
-                       << at(4793, 4920) << 600;
-    QTest::newRow("7") << 7 << "frmNiveau7" << "Ecrire un nom propre" << word << 1000 << r(3480, 2760, 4935, 1095)
+    QTest::newRow("5") << 5 << "frmNiveau5"
+                       << "Ecrire un mot avec é , è,  ç, à ou ù" << word << 1000 << r(3480, 2760, 4935, 1095)
                        << r(3480, 4440, 4935, 1005) << r(3480, 4440, 4935, 1005) << at(4793, 4920) << 600;
-    QTest::newRow("8") << 8 << "frmNiveau8" << "Ecrire un GN composé de deux mots" << QString() << 1000
-                       << r(2880, 2760, 6135, 1095) << r(2880, 4440, 6135, 1005) << r(2880, 4440, 6135, 1005)
-                       << at(4800, 3840) << 600;
-    QTest::newRow("9") << 9 << "frmNiveau9" << "Ecrire un GN composé de trois mots" << QString() << 1000
-                       << r(1080, 2760, 9735, 1095) << r(1080, 4440, 9735, 1005) << r(1080, 4440, 9735, 1005)
-                       << at(4800, 3840) << 600;
-    QTest::newRow("10") << 10 << "frmNiv10" << "Ecrire une courte phrase" << QString() << 1000
-                        << r(480, 3240, 10935, 615) << r(480, 4440, 10935, 585) << r(480, 4440, 10935, 615)
-                        << at(4800, 3840) << 600;
+    QTest::newRow("6") << 6 << "frmNiveau6"
+                       << "Ecrire un mot avec ê, â, î, ô, û, ë, ou ï" << word << 1000 << r(3480, 2760, 4935, 1095)
+                       << r(3480, 4440, 4935, 1005) << r(3480, 4440, 4935, 1005) << at(4793, 4920) << 600;
+    QTest::newRow("7") << 7 << "frmNiveau7"
+                       << "Ecrire un nom propre" << word << 1000 << r(3480, 2760, 4935, 1095)
+                       << r(3480, 4440, 4935, 1005) << r(3480, 4440, 4935, 1005) << at(4793, 4920) << 600;
+    QTest::newRow("8") << 8 << "frmNiveau8"
+                       << "Ecrire un GN composé de deux mots" << QString() << 1000 << r(2880, 2760, 6135, 1095)
+                       << r(2880, 4440, 6135, 1005) << r(2880, 4440, 6135, 1005) << at(4800, 3840) << 600;
+    QTest::newRow("9") << 9 << "frmNiveau9"
+                       << "Ecrire un GN composé de trois mots" << QString() << 1000 << r(1080, 2760, 9735, 1095)
+                       << r(1080, 4440, 9735, 1005) << r(1080, 4440, 9735, 1005) << at(4800, 3840) << 600;
+    QTest::newRow("10") << 10 << "frmNiv10"
+                        << "Ecrire une courte phrase" << QString() << 1000 << r(480, 3240, 10935, 615)
+                        << r(480, 4440, 10935, 585) << r(480, 4440, 10935, 615) << at(4800, 3840) << 600;
 }
 
 void TestExerciseWindow::levelLayout()
@@ -263,9 +265,9 @@ void TestExerciseWindow::creationState()
     QCOMPARE(c.classLabel->text(), QStringLiteral("CE1"));
     for (QTimer *t : {c.bravoTimer, c.displayTimer, c.feedbackTimer, c.finTimer})
         QVERIFY(!t->isActive());
-    for (QWidget *hidden : std::initializer_list<QWidget *>{c.progressBar, c.trialNumberLabel, c.closeButton, c.itemFrame,
-                                                            c.verdictFrame, c.anotherPupilButton, c.itemLabel, c.trialsCaption, c.scoreCaption,
-                                                            c.pointsLabel, c.answerBox, c.restartButton})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             c.progressBar, c.trialNumberLabel, c.closeButton, c.itemFrame, c.verdictFrame, c.anotherPupilButton,
+             c.itemLabel, c.trialsCaption, c.scoreCaption, c.pointsLabel, c.answerBox, c.restartButton})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     for (QWidget *shown : std::initializer_list<QWidget *>{c.titleLabel, c.levelLabel, c.instructionsLabel,
                                                            c.startButton, c.pupilNameLabel, c.classLabel})

@@ -1,13 +1,13 @@
 #include "ExerciseFixture.h"
-#include "Windows.h"
 #include "Snapshot.h"
+#include "Windows.h"
 #include "exercise/BravoWindow.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/FinWindow.h"
 #include "exercise/GreetingWindows.h"
+#include "platform/Twips.h"
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
-#include "platform/Twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "FakeServices.h"
 #include "TestFolder.h"
-#include "exercise/ItemDraw.h"
 #include "core/LevelTable.h"
 #include "core/WordListFile.h"
+#include "exercise/ItemDraw.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -25,7 +25,10 @@ QStringList numbered(int n)
 class FixedRandom : public RandomSource
 {
 public:
-    explicit FixedRandom(QList<double> values) : m_values(std::move(values)) {}
+    explicit FixedRandom(QList<double> values)
+        : m_values(std::move(values))
+    {
+    }
     double next() override { return m_values.isEmpty() ? 0.0 : m_values.takeFirst(); }
 
 private:
@@ -35,7 +38,10 @@ private:
 class SeededRandom : public RandomSource
 {
 public:
-    explicit SeededRandom(quint32 seed) : m_gen(seed) {}
+    explicit SeededRandom(quint32 seed)
+        : m_gen(seed)
+    {
+    }
     double next() override { return m_gen.generateDouble(); }
 
 private:
@@ -163,10 +169,10 @@ void TestItemDraw::restartedSeriesCanRepeat()
     ItemDraw draw(50);
     draw.setItems(numbered(50));
     FixedRandom first(QList<double>(10, 0.0));
-    QCOMPARE(drawSeries(draw, first), (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
-                                                QStringLiteral("L4"), QStringLiteral("L5"), QStringLiteral("L6"),
-                                                QStringLiteral("L7"), QStringLiteral("L8"), QStringLiteral("L9"),
-                                                QStringLiteral("L10")}));
+    QCOMPARE(drawSeries(draw, first),
+             (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L4"),
+                          QStringLiteral("L5"), QStringLiteral("L6"), QStringLiteral("L7"), QStringLiteral("L8"),
+                          QStringLiteral("L9"), QStringLiteral("L10")}));
     // The second draw of the first series stored L2 at position 48; the
     // restarted series reads the list as it was left and can take it again.
     QCOMPARE(draw.items().at(47), QStringLiteral("L2"));
@@ -179,8 +185,8 @@ void TestItemDraw::loadsFileVerbatim()
 {
     TestFolder folder;
     QStringList lines = numbered(44);
-    lines[0] = QStringLiteral(" été ");   // blanks and accents belong to the item
-    lines << QStringLiteral("en trop");   // after line K: never read
+    lines[0] = QStringLiteral(" été "); // blanks and accents belong to the item
+    lines << QStringLiteral("en trop"); // after line K: never read
     folder.writeLines(QStringLiteral("Fichier6.txt"), lines);
     QVERIFY(folder.read(QStringLiteral("Fichier6.txt")).startsWith("\x20\xE9t\xE9\x20\r\n"));
 

@@ -1,13 +1,13 @@
 #include "ExerciseFixture.h"
-#include "Windows.h"
 #include "Snapshot.h"
+#include "Windows.h"
+#include "core/LevelTable.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "core/LevelTable.h"
 #include "platform/FileNames.h"
+#include "platform/Twips.h"
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
-#include "platform/Twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -264,7 +264,7 @@ void TestSeriesEnd::anotherPupilAndRestart()
     QCOMPARE(c.progressBar->value(), 0);
     QVERIFY(!c.restartButton->isHidden());
     QCOMPARE(rig.session.currentPupil(), QStringLiteral("Léa")); // untouched
-    QVERIFY(c.bravoTimer->isActive()); // "Autre élève" leaves the Bravo timer running
+    QVERIFY(c.bravoTimer->isActive());                           // "Autre élève" leaves the Bravo timer running
 
     w->setPupilName(QStringLiteral("Tom"));
     // Line 2 of the file was stored at position 48 by the first series.

@@ -1,13 +1,13 @@
 #include "ExerciseFixture.h"
-#include "Windows.h"
 #include "Snapshot.h"
+#include "Windows.h"
+#include "core/LevelTable.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/GreetingWindows.h"
-#include "core/LevelTable.h"
 #include "platform/FileNames.h"
+#include "platform/Twips.h"
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
-#include "platform/Twips.h"
 
 #include <QAction>
 #include <QDir>

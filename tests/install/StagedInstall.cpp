@@ -10,9 +10,7 @@ StagedInstall::StagedInstall(const QString &buildDir, const QString &prefix)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), m_destDir.path());
     const Run install = run(QStringLiteral(SCRIBOLINE_CMAKE_COMMAND),
-                            {QStringLiteral("--install"), buildDir,
-                             QStringLiteral("--prefix"), prefix},
-                            environment);
+                            {QStringLiteral("--install"), buildDir, QStringLiteral("--prefix"), prefix}, environment);
     m_log = install.output;
     m_ok = m_destDir.isValid() && install.finished && install.exitCode == 0;
 }
@@ -20,8 +18,7 @@ StagedInstall::StagedInstall(const QString &buildDir, const QString &prefix)
 QStringList StagedInstall::files() const
 {
     QStringList found;
-    QDirIterator it(m_root, QDir::Files | QDir::System | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(m_root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     const QDir root(m_root);
     while (it.hasNext())
         found << root.relativeFilePath(it.next());

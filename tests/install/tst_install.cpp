@@ -72,8 +72,14 @@ const QString libexecdir = QStringLiteral(SCRIBOLINE_INSTALL_LIBEXECDIR);
 const QString mandir = QStringLiteral(SCRIBOLINE_INSTALL_MANDIR);
 const QString unset = QStringLiteral("<unset>");
 
-QString launcherPath() { return bindir + QStringLiteral("/scriboline"); }
-QString listsPath() { return datadir + QStringLiteral("/scriboline"); }
+QString launcherPath()
+{
+    return bindir + QStringLiteral("/scriboline");
+}
+QString listsPath()
+{
+    return datadir + QStringLiteral("/scriboline");
+}
 
 } // namespace
 
@@ -116,8 +122,7 @@ QList<tst_install::Expected> tst_install::expectedFiles() const
         files.append({icons + png, assets + QStringLiteral("hicolor/") + png, false});
     }
     for (const QString &list : shippedLists())
-        files.append({listsPath() + QLatin1Char('/') + list,
-                      sourceDir() + QStringLiteral("/data/") + list, false});
+        files.append({listsPath() + QLatin1Char('/') + list, sourceDir() + QStringLiteral("/data/") + list, false});
     if (SCRIBOLINE_HAS_CHECKER) {
         files.append({bindir + QStringLiteral("/scriboline-check-lists"), {}, true});
         files.append({mandir + QStringLiteral("/man1/scriboline-check-lists.1.gz"), {}, false});
@@ -148,7 +153,9 @@ void tst_install::installedFile()
     QVERIFY(info.permissions() & QFile::ReadOther);
     QCOMPARE(info.isExecutable(), executable);
     if (rewritten) {
-        QVERIFY(readAll(info.filePath()).startsWith("\x7f" "ELF"));
+        QVERIFY(readAll(info.filePath())
+                    .startsWith("\x7f"
+                                "ELF"));
         QCOMPARE(info.size(), QFileInfo(source).size());
     } else if (!source.isEmpty()) {
         QVERIFY2(readAll(info.filePath()) == readAll(source), qPrintable(QStringLiteral("differs from ") + source));
@@ -180,14 +187,13 @@ void tst_install::validators_data()
     QTest::addColumn<QString>("target"); // relative to the prefix
     QTest::addColumn<QString>("package");
 
-    QTest::newRow("desktop entry")
-        << QStringLiteral("desktop-file-validate") << QStringList()
-        << datadir + QStringLiteral("/applications/") + appId + QStringLiteral(".desktop")
-        << QStringLiteral("desktop-file-utils");
-    QTest::newRow("metainfo")
-        << QStringLiteral("appstreamcli") << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
-        << datadir + QStringLiteral("/metainfo/") + appId + QStringLiteral(".metainfo.xml")
-        << QStringLiteral("appstream");
+    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList()
+                                   << datadir + QStringLiteral("/applications/") + appId + QStringLiteral(".desktop")
+                                   << QStringLiteral("desktop-file-utils");
+    QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
+                              << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
+                              << datadir + QStringLiteral("/metainfo/") + appId + QStringLiteral(".metainfo.xml")
+                              << QStringLiteral("appstream");
     // The whole tree: also finds the desktop entry that the metainfo names.
     QTest::newRow("metainfo with its desktop entry")
         << QStringLiteral("appstreamcli") << QStringList{QStringLiteral("validate-tree"), QStringLiteral("--no-net")}
@@ -218,9 +224,14 @@ void tst_install::desktopEntryNamesInstalledFiles()
     // The menu runs the launcher on the PATH, never the program itself.
     QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QFileInfo(launcherPath()).fileName());
     const QString icon = entry.value(QStringLiteral("Icon")).toString();
-    QVERIFY(QFileInfo::exists(m_install->path(datadir + QStringLiteral("/icons/hicolor/scalable/apps/") + icon + QStringLiteral(".svg"))));
-    QVERIFY(QFileInfo::exists(m_install->path(datadir + QStringLiteral("/icons/hicolor/48x48/apps/") + icon + QStringLiteral(".png"))));
-    QVERIFY(entry.value(QStringLiteral("Categories")).toString().split(QLatin1Char(';')).contains(QStringLiteral("Education")));
+    QVERIFY(QFileInfo::exists(
+        m_install->path(datadir + QStringLiteral("/icons/hicolor/scalable/apps/") + icon + QStringLiteral(".svg"))));
+    QVERIFY(QFileInfo::exists(
+        m_install->path(datadir + QStringLiteral("/icons/hicolor/48x48/apps/") + icon + QStringLiteral(".png"))));
+    QVERIFY(entry.value(QStringLiteral("Categories"))
+                .toString()
+                .split(QLatin1Char(';'))
+                .contains(QStringLiteral("Education")));
 }
 
 void tst_install::versionInDocuments_data()
@@ -246,8 +257,7 @@ void tst_install::versionInDocuments()
 
     const QString path = m_install->path(file);
     const QString text = QString::fromUtf8(gzipped ? StagedInstall::gunzip(path) : readAll(path));
-    const QRegularExpressionMatch match =
-        QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text);
+    const QRegularExpressionMatch match = QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text);
     QVERIFY2(match.hasMatch(), "no version found");
     QCOMPARE(match.captured(1), QStringLiteral(SCRIBOLINE_VERSION));
 }
@@ -256,8 +266,8 @@ QString tst_install::relocatedTreeWithStub(const QString &sandbox, const QString
 {
     const QString tree = sandbox + QStringLiteral("/moved/elsewhere");
     QDir().mkpath(QFileInfo(tree).path());
-    const StagedInstall::Run copy = StagedInstall::run(
-        QStringLiteral("cp"), {QStringLiteral("-a"), m_install->root(), tree});
+    const StagedInstall::Run copy =
+        StagedInstall::run(QStringLiteral("cp"), {QStringLiteral("-a"), m_install->root(), tree});
     if (!copy.finished || copy.exitCode != 0)
         return {};
     const QString program = tree + QLatin1Char('/') + libexecdir + QStringLiteral("/scriboline/scriboline");
@@ -266,8 +276,7 @@ QString tst_install::relocatedTreeWithStub(const QString &sandbox, const QString
         return {};
     stub.write("#!/bin/sh\n{ pwd; echo \"$#\"; } > '" + report.toUtf8() + "'\n");
     stub.close();
-    stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                        | QFile::ReadOther | QFile::ExeOther);
+    stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     return tree;
 }
 
@@ -304,8 +313,8 @@ void tst_install::launcherPreparesFolder_data()
     QTest::newRow("all ten lists kept") << unset << home << allTen << false << false;
     QTest::newRow("class files only: lists copied, files kept")
         << unset << home
-        << QStringList{QStringLiteral("CLASSES.txt"), QStringLiteral("DEFAUT.txt"), QStringLiteral("Léa.txt")}
-        << true << false;
+        << QStringList{QStringLiteral("CLASSES.txt"), QStringLiteral("DEFAUT.txt"), QStringLiteral("Léa.txt")} << true
+        << false;
     // The program opens Fichier1.txt by that exact name.
     QTest::newRow("differently cased name is not a list")
         << unset << home << QStringList{QStringLiteral("fichier1.txt")} << true << false;
@@ -370,8 +379,7 @@ void tst_install::launcherPreparesFolder()
     }
     expected.sort();
     // Nothing else: no half-copied temporary file is left behind.
-    QCOMPARE(QDir(classFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-             expected);
+    QCOMPARE(QDir(classFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 void tst_install::launcherRefuses_data()

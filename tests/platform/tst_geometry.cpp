@@ -1,5 +1,5 @@
-#include "widgets/Colors.h"
 #include "platform/Twips.h"
+#include "widgets/Colors.h"
 
 #include <QtTest>
 

@@ -21,7 +21,9 @@ private slots:
         QTest::newRow("zero bytes") << QByteArray() << QStringList{};
         QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
         QTest::newRow("blanks kept") << QByteArray(" le chat \r\n") << QStringList{" le chat "};
-        QTest::newRow("accents") << QByteArray("L\xE9""a\r\n") << QStringList{QStringLiteral("Léa")};
+        QTest::newRow("accents") << QByteArray("L\xE9"
+                                               "a\r\n")
+                                 << QStringList{QStringLiteral("Léa")};
     }
     void splitLines()
     {
@@ -45,7 +47,8 @@ private slots:
         QString error;
         QVERIFY(TextFile::rewrite(QStringLiteral("l.txt"), {QStringLiteral("Léa"), QString(), QStringLiteral("CM1 ")},
                                   &error));
-        QCOMPARE(folder.read(QStringLiteral("l.txt")), QByteArray("L\xE9""a\r\n\r\nCM1 \r\n"));
+        QCOMPARE(folder.read(QStringLiteral("l.txt")), QByteArray("L\xE9"
+                                                                  "a\r\n\r\nCM1 \r\n"));
     }
 
     void unencodableTextLeavesTheOldFile()

@@ -3,11 +3,11 @@
 // end-to-end script cups_print_e2e.sh. Exit code 0 when the printer took the
 // document; the error is written out otherwise.
 #include "ResultFixtures.h"
-#include "widgets/Fonts.h"
-#include "platform/TextFile.h"
 #include "platform/PrintDocument.h"
+#include "platform/TextFile.h"
 #include "printing/QtPrinter.h"
 #include "results/ResultPrintouts.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,13 +23,14 @@ int main(int argc, char *argv[])
         return 2;
 
     QString error;
-    const bool written = TextFile::rewrite(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Paul"), QStringLiteral("Léa")}, &error)
+    const bool written =
+        TextFile::rewrite(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Paul"), QStringLiteral("Léa")}, &error)
         && TextFile::rewrite(QStringLiteral("Paul.txt"), fixtures::paulLines(), &error)
         && TextFile::rewrite(QStringLiteral("Léa.txt"), fixtures::leaLines(), &error);
     PrintDocument document;
     if (!written
         || ResultPrintouts::levelResults(document, QStringLiteral("4"), QStringLiteral("CM1"), &error)
-            != ResultPrintouts::Outcome::Printed) {
+               != ResultPrintouts::Outcome::Printed) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }

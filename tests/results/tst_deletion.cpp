@@ -1,10 +1,10 @@
 #include "FakeServices.h"
-#include "Windows.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/StartPage.h"
 #include "core/Session.h"
-#include "widgets/Fonts.h"
 #include "results/DeletionCommands.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,7 +18,7 @@ namespace {
 // Every file of the folder with its bytes, so a scenario checks all of them.
 using Files = QMap<QString, QByteArray>;
 
-const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s, u"mnuImpRésultatsElèves"_s,
+const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s,    u"mnuImpRésultatsElèves"_s,
                           u"mnuSupRésultElevChoisi"_s,  u"mnuSuppRésultatsElèves"_s, u"mnuLectRésultElève"_s,
                           u"mnuEleveDefaut"_s,          u"mnuEnleverEleveDefaut"_s};
 
@@ -94,40 +94,37 @@ void TestDeletion::scenarios_data()
         const Files alone = with(cm1, u"ELEVESCM1.txt"_s, lines({u"Léa"_s}));
         Files after = with(with(alone, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, {});
         after = with(after, u"CLASSES.txt"_s, lines({u"CE2"_s}));
-        QTest::newRow("Léa alone in CM1") << false << u"CM1"_s << u"Léa"_s << true << alone << after << QString()
-                                          << QString() << false << none;
+        QTest::newRow("Léa alone in CM1")
+            << false << u"CM1"_s << u"Léa"_s << true << alone << after << QString() << QString() << false << none;
         const Files onlyClass = with(alone, u"CLASSES.txt"_s, lines({u"CM1"_s}));
-        QTest::newRow("Léa alone, CM1 the only class") << false << u"CM1"_s << u"Léa"_s << true << onlyClass
-                                                       << with(after, u"CLASSES.txt"_s, {}) << QString() << QString()
-                                                       << false << none;
+        QTest::newRow("Léa alone, CM1 the only class")
+            << false << u"CM1"_s << u"Léa"_s << true << onlyClass << with(after, u"CLASSES.txt"_s, {}) << QString()
+            << QString() << false << none;
     }
     QTest::newRow("pupil, Cancel") << false << u"CM1"_s << u"Léa"_s << false << cm1 << cm1 << u"CM1"_s << u"Léa"_s
                                    << true << none;
-    QTest::newRow("pupil without result file") << false << u"CM1"_s << u"Léa"_s << true
-                                               << with(cm1, u"Léa.txt"_s, {})
-                                               << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s,
-                                                       lines({u"Paul"_s}))
-                                               << u"CM1"_s << QString() << false << none;
+    QTest::newRow("pupil without result file")
+        << false << u"CM1"_s << u"Léa"_s << true << with(cm1, u"Léa.txt"_s, {})
+        << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, lines({u"Paul"_s})) << u"CM1"_s << QString() << false
+        << none;
     QTest::newRow("pupil listed twice loses both lines")
         << false << u"CM1"_s << u"Léa"_s << true
         << with(cm1, u"ELEVESCM1.txt"_s, lines({u"Léa"_s, u"Paul"_s, u"Léa"_s}))
-        << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, lines({u"Paul"_s})) << u"CM1"_s << QString()
-        << false << none;
-    QTest::newRow("pupil, no pupil list file") << false << u"CM1"_s << u"Léa"_s << true
-                                               << with(cm1, u"ELEVESCM1.txt"_s, {})
-                                               << with(with(cm1, u"ELEVESCM1.txt"_s, {}), u"Léa.txt"_s, {})
-                                               << u"CM1"_s << QString() << false << none;
-    QTest::newRow("pupil, zero-byte pupil list") << false << u"CM1"_s << u"Léa"_s << true
-                                                 << with(cm1, u"ELEVESCM1.txt"_s, "")
-                                                 << with(with(cm1, u"ELEVESCM1.txt"_s, ""), u"Léa.txt"_s, {})
-                                                 << u"CM1"_s << QString() << false << none;
+        << with(with(cm1, u"Léa.txt"_s, {}), u"ELEVESCM1.txt"_s, lines({u"Paul"_s})) << u"CM1"_s << QString() << false
+        << none;
+    QTest::newRow("pupil, no pupil list file")
+        << false << u"CM1"_s << u"Léa"_s << true << with(cm1, u"ELEVESCM1.txt"_s, {})
+        << with(with(cm1, u"ELEVESCM1.txt"_s, {}), u"Léa.txt"_s, {}) << u"CM1"_s << QString() << false << none;
+    QTest::newRow("pupil, zero-byte pupil list")
+        << false << u"CM1"_s << u"Léa"_s << true << with(cm1, u"ELEVESCM1.txt"_s, "")
+        << with(with(cm1, u"ELEVESCM1.txt"_s, ""), u"Léa.txt"_s, {}) << u"CM1"_s << QString() << false << none;
     {
         QStringList fifty = numbered(u"Elève "_s, 50);
         const Files big = with(cm1, u"ELEVESCM1.txt"_s, lines(fifty));
         fifty.removeAt(36);
-        QTest::newRow("one of 50 pupils") << false << u"CM1"_s << u"Elève 37"_s << true << big
-                                          << with(big, u"ELEVESCM1.txt"_s, lines(fifty)) << u"CM1"_s << QString()
-                                          << false << none;
+        QTest::newRow("one of 50 pupils")
+            << false << u"CM1"_s << u"Elève 37"_s << true << big << with(big, u"ELEVESCM1.txt"_s, lines(fifty))
+            << u"CM1"_s << QString() << false << none;
     }
 
     QTest::newRow("whole class") << true << u"CM1"_s << u"Léa"_s << true << cm1
@@ -136,8 +133,7 @@ void TestDeletion::scenarios_data()
                                           {u"Zoé.txt"_s, kZoeResults}}
                                  << QString() << QString() << false << none;
     QTest::newRow("whole class, cm1 kept")
-        << true << u"CM1"_s << u"Léa"_s << true
-        << with(cm1, u"CLASSES.txt"_s, lines({u"cm1"_s, u"CM1"_s, u"CM1 "_s}))
+        << true << u"CM1"_s << u"Léa"_s << true << with(cm1, u"CLASSES.txt"_s, lines({u"cm1"_s, u"CM1"_s, u"CM1 "_s}))
         << Files{{u"CLASSES.txt"_s, lines({u"cm1"_s, u"CM1 "_s})},
                  {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
                  {u"Zoé.txt"_s, kZoeResults}}
@@ -146,28 +142,26 @@ void TestDeletion::scenarios_data()
         // Hand-edited names whose ".txt" is a list of the program: the lists stay.
         Files odd = with(cm1, u"ELEVESCM1.txt"_s, lines({u"Paul"_s, u"ELEVESCE2"_s, u"Fichier4"_s}));
         odd.insert(u"Fichier4.txt"_s, lines({u"maison"_s}));
-        QTest::newRow("whole class, names of own files")
-            << true << u"CM1"_s << u"Paul"_s << true << odd
-            << Files{{u"CLASSES.txt"_s, lines({u"CE2"_s})},
-                     {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
-                     {u"Léa.txt"_s, kLeaResults},
-                     {u"Zoé.txt"_s, kZoeResults},
-                     {u"Fichier4.txt"_s, lines({u"maison"_s})}}
-            << QString() << QString() << false << none;
+        QTest::newRow("whole class, names of own files") << true << u"CM1"_s << u"Paul"_s << true << odd
+                                                         << Files{{u"CLASSES.txt"_s, lines({u"CE2"_s})},
+                                                                  {u"ELEVESCE2.txt"_s, lines({u"Zoé"_s})},
+                                                                  {u"Léa.txt"_s, kLeaResults},
+                                                                  {u"Zoé.txt"_s, kZoeResults},
+                                                                  {u"Fichier4.txt"_s, lines({u"maison"_s})}}
+                                                         << QString() << QString() << false << none;
         QTest::newRow("pupil named like a class list")
             << false << u"CM1"_s << u"ELEVESCE2"_s << true
             << with(cm1, u"ELEVESCM1.txt"_s, lines({u"Paul"_s, u"ELEVESCE2"_s}))
             << with(cm1, u"ELEVESCM1.txt"_s, lines({u"Paul"_s})) << u"CM1"_s << QString() << false << none;
     }
-    QTest::newRow("whole class, Cancel") << true << u"CM1"_s << u"Léa"_s << false << cm1 << cm1 << u"CM1"_s
-                                         << u"Léa"_s << true << none;
+    QTest::newRow("whole class, Cancel") << true << u"CM1"_s << u"Léa"_s << false << cm1 << cm1 << u"CM1"_s << u"Léa"_s
+                                         << true << none;
     QTest::newRow("whole class, no class chosen")
         << true << QString() << u"Léa"_s << true << cm1 << cm1 << QString() << u"Léa"_s << true
         << QStringList{u"Vous n'avez pas choisi la classe !"_s};
-    QTest::newRow("whole class, no pupil list file") << true << u"CM2"_s << u"Léa"_s << true
-                                                     << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s}))
-                                                     << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s}))
-                                                     << u"CM2"_s << QString() << true << none;
+    QTest::newRow("whole class, no pupil list file")
+        << true << u"CM2"_s << u"Léa"_s << true << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s}))
+        << with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s})) << u"CM2"_s << QString() << true << none;
     QTest::newRow("whole class, zero-byte pupil list")
         << true << u"CM2"_s << QString() << true
         << with(with(cm1, u"CLASSES.txt"_s, lines({u"CM1"_s, u"CM2"_s})), u"ELEVESCM2.txt"_s, "")

@@ -1,11 +1,11 @@
 #include "FakeServices.h"
-#include "Windows.h"
 #include "ResultFixtures.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/StartPage.h"
 #include "core/Session.h"
-#include "widgets/Fonts.h"
 #include "results/PrintCommands.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QtTest>
@@ -16,7 +16,7 @@ namespace {
 
 using Kind = FakeMessageBoxes::Kind;
 
-const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s, u"mnuImpRésultatsElèves"_s,
+const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s,    u"mnuImpRésultatsElèves"_s,
                           u"mnuSupRésultElevChoisi"_s,  u"mnuSuppRésultatsElèves"_s, u"mnuEleveDefaut"_s,
                           u"mnuEnleverEleveDefaut"_s};
 
@@ -26,12 +26,24 @@ QStringList boxKinds(const FakeMessageBoxes &boxes)
     QStringList kinds;
     for (const FakeMessageBoxes::Shown &s : boxes.shown) {
         switch (s.kind) {
-        case Kind::Error: kinds << u"error"_s; break;
-        case Kind::Confirm: kinds << u"confirm"_s; break;
-        case Kind::Information: kinds << u"information"_s; break;
-        case Kind::Input: kinds << u"input"_s; break;
-        case Kind::Secret: kinds << u"secret"_s; break;
-        case Kind::SaveFileName: kinds << u"save"_s; break;
+        case Kind::Error:
+            kinds << u"error"_s;
+            break;
+        case Kind::Confirm:
+            kinds << u"confirm"_s;
+            break;
+        case Kind::Information:
+            kinds << u"information"_s;
+            break;
+        case Kind::Input:
+            kinds << u"input"_s;
+            break;
+        case Kind::Secret:
+            kinds << u"secret"_s;
+            break;
+        case Kind::SaveFileName:
+            kinds << u"save"_s;
+            break;
         }
     }
     return kinds;
@@ -90,11 +102,10 @@ void TestPrintCommands::itemsLockedOnEveryPath_data()
     QTest::addColumn<QStringList>("boxes");
 
     QTest::newRow("pupil printed") << false << u"Léa"_s << u"CM1"_s << QStringList{u"information"_s};
-    QTest::newRow("no pupil accepted (restored default)") << false << QString() << u"CM1"_s
-                                                          << QStringList{u"information"_s};
+    QTest::newRow("no pupil accepted (restored default)")
+        << false << QString() << u"CM1"_s << QStringList{u"information"_s};
     QTest::newRow("pupil without result file") << false << u"Zoé"_s << u"CM1"_s << QStringList{u"information"_s};
-    QTest::newRow("level printed") << true << QString() << u"CM1"_s
-                                   << QStringList{u"information"_s, u"input"_s};
+    QTest::newRow("level printed") << true << QString() << u"CM1"_s << QStringList{u"information"_s, u"input"_s};
     QTest::newRow("level, no class") << true << QString() << QString()
                                      << QStringList{u"information"_s, u"input"_s, u"error"_s};
 }
@@ -137,8 +148,8 @@ void TestPrintCommands::levelBoxAsksUntilANumberFrom1To10()
     s.fakes.boxes.inputAnswers << u"0"_s << u"11"_s << QString() << u"mot"_s << QString() << u"10"_s;
     s.commands.printLevelResults();
 
-    QCOMPARE(boxKinds(s.fakes.boxes), (QStringList{u"information"_s, u"input"_s, u"input"_s, u"input"_s,
-                                                  u"input"_s, u"input"_s, u"input"_s}));
+    QCOMPARE(boxKinds(s.fakes.boxes),
+             (QStringList{u"information"_s, u"input"_s, u"input"_s, u"input"_s, u"input"_s, u"input"_s, u"input"_s}));
     const FakeMessageBoxes::Shown &box = s.fakes.boxes.shown.at(1);
     QCOMPARE(box.title, u"Choix du niveau"_s);
     QCOMPARE(box.text, u"Tapez le niveau choisi (Ex : 4)"_s);
@@ -150,8 +161,8 @@ void TestPrintCommands::levelBoxAsksUntilANumberFrom1To10()
         if (step.endsWith(u"/2007|"_s) || step.endsWith(u"/2008|"_s))
             lines << step.mid(5).chopped(1);
     }
-    QCOMPARE(lines, fixtures::linesOfLevel(fixtures::paulLines(), 10)
-                        + fixtures::linesOfLevel(fixtures::leaLines(), 10));
+    QCOMPARE(lines,
+             fixtures::linesOfLevel(fixtures::paulLines(), 10) + fixtures::linesOfLevel(fixtures::leaLines(), 10));
     QCOMPARE(s.fakes.printer.steps.count(u"end"_s), 1);
 }
 
@@ -203,8 +214,7 @@ void TestPrintCommands::failedPrinterOffersAPdf()
         s.fakes.boxes.saveFileAnswers << s.folder.filePath(chosenPath);
     s.commands.printLevelResults();
 
-    QCOMPARE(boxKinds(s.fakes.boxes),
-             (QStringList{u"information"_s, u"input"_s, u"error"_s, u"save"_s}));
+    QCOMPARE(boxKinds(s.fakes.boxes), (QStringList{u"information"_s, u"input"_s, u"error"_s, u"save"_s}));
     QVERIFY(s.fakes.boxes.errors().first().startsWith(u"Aucune imprimante n'est installée."_s));
     QVERIFY(s.fakes.boxes.errors().first().contains(u"PDF"_s));
     // The document was ended once, on the printer that failed.

@@ -1,17 +1,17 @@
 #include "FakeServices.h"
-#include "Windows.h"
 #include "ResultFixtures.h"
 #include "Snapshot.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
-#include "core/Session.h"
-#include "widgets/Fonts.h"
 #include "core/ProgressStatistics.h"
-#include "results/ProgressWindow.h"
 #include "core/ResultFile.h"
 #include "core/ResultLine.h"
+#include "core/Session.h"
+#include "results/ProgressWindow.h"
 #include "results/ResultsController.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QChart>
@@ -89,7 +89,7 @@ void TestProgress::parseIsTheInverseOfTheWriter()
     QFETCH(int, level);
     QFETCH(int, points);
     // One- and two-digit days and months, a leap day, the year's ends.
-    const QDate dates[] = {QDate(2008, 1, 1), QDate(2007, 9, 9),   QDate(2007, 3, 14), QDate(2007, 11, 5),
+    const QDate dates[] = {QDate(2008, 1, 1),   QDate(2007, 9, 9),   QDate(2007, 3, 14), QDate(2007, 11, 5),
                            QDate(2010, 10, 10), QDate(2007, 12, 31), QDate(2008, 2, 29)};
     for (const QDate &date : dates) {
         const QString written = resultline::format(level, points, date);
@@ -129,9 +129,9 @@ void TestProgress::parseRefusesOtherLayouts()
 void TestProgress::statisticsOfThreeLevels()
 {
     TestFolder folder;
-    folder.writeLines(u"Léa.txt"_s, {line(4, 85, 7, 3), line(1, 50, 8, 3), line(4, 90, 9, 3), line(10, 5, 10, 3),
-                                     line(4, 70, 12, 3), line(4, 100, 13, 3), line(10, 100, 14, 3),
-                                     line(4, 95, 15, 3), line(4, 60, 16, 3)});
+    folder.writeLines(u"Léa.txt"_s,
+                      {line(4, 85, 7, 3), line(1, 50, 8, 3), line(4, 90, 9, 3), line(10, 5, 10, 3), line(4, 70, 12, 3),
+                       line(4, 100, 13, 3), line(10, 100, 14, 3), line(4, 95, 15, 3), line(4, 60, 16, 3)});
     const ResultFile::SeriesList read = ResultFile(u"Léa"_s).readSeries();
     QVERIFY(read.exists && read.ok);
     QCOMPARE(read.skippedLines, 0);
@@ -199,8 +199,8 @@ void TestProgress::windowShowsChartAndTable()
 void TestProgress::malformedLinesAreCountedNotShown()
 {
     TestFolder folder;
-    folder.writeLines(u"Léa.txt"_s, {line(4, 85, 7, 3), u"   4   quatre-vingt   07/03/2007"_s, QString(),
-                                     line(4, 90, 8, 3)});
+    folder.writeLines(u"Léa.txt"_s,
+                      {line(4, 85, 7, 3), u"   4   quatre-vingt   07/03/2007"_s, QString(), line(4, 90, 8, 3)});
     FakeServices fakes;
     Session session;
     StartPage page(session);
@@ -268,8 +268,8 @@ void TestProgress::menuItemFollowsOwnResultsItem_data()
     QTest::newRow("19 class deletion") << QList<int>{load, 2, int(MenuEvent::ClassDeletionChosen)} << false << false;
     QTest::newRow("21 default set") << QList<int>{load, int(MenuEvent::DefaultSet)} << false << true;
     QTest::newRow("22 default removed") << QList<int>{load, 2, int(MenuEvent::DefaultRemoved)} << false << false;
-    QTest::newRow("14 class results: untouched") << QList<int>{load, 2, int(MenuEvent::ClassResultsOpened)} << false
-                                                 << true;
+    QTest::newRow("14 class results: untouched")
+        << QList<int>{load, 2, int(MenuEvent::ClassResultsOpened)} << false << true;
 }
 
 void TestProgress::menuItemFollowsOwnResultsItem()

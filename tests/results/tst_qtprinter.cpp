@@ -1,9 +1,9 @@
 #include "ResultFixtures.h"
 #include "TestFolder.h"
-#include "widgets/Fonts.h"
 #include "platform/PrintDocument.h"
 #include "printing/QtPrinter.h"
 #include "results/ResultPrintouts.h"
+#include "widgets/Fonts.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,8 +76,8 @@ void TestQtPrinter::pdfKeepsHeadingAndColumns()
     QVERIFY2(!fixed.isEmpty(), "pdftotext gave no text");
     const QStringList lines = trimmedLines(fixed);
     // Each result line, blanks and all, is one line of the page.
-    for (const QString &line : fixtures::linesOfLevel(fixtures::paulLines(), 4)
-             + fixtures::linesOfLevel(fixtures::leaLines(), 4))
+    for (const QString &line :
+         fixtures::linesOfLevel(fixtures::paulLines(), 4) + fixtures::linesOfLevel(fixtures::leaLines(), 4))
         QVERIFY2(lines.contains(line.trimmed()), qPrintable(u"missing: "_s + line));
 
     const QString layout = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
@@ -115,7 +115,8 @@ void TestQtPrinter::longClassContinuesOnNextPages()
     // No word below the bottom margin (15 mm) on any page.
     const QString boxes = run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     static const QRegularExpression page(u"<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"_s);
-    static const QRegularExpression word(u"<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"_s);
+    static const QRegularExpression word(
+        u"<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"_s);
     const QRegularExpressionMatch size = page.match(boxes);
     QVERIFY(size.hasMatch());
     const double bottom = size.captured(2).toDouble() - 15 / 25.4 * 72;

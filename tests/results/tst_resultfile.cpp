@@ -34,12 +34,13 @@ void TestResultFile::format_data()
 
     QTest::newRow("level 3, 85") << 3 << 85 << QDate(2007, 3, 7) << u"   3         85         07/03/2007"_s;
     QTest::newRow("level 9, 100") << 9 << 100 << QDate(2007, 7, 14) << u"   9        100         14/07/2007"_s;
-    QTest::newRow("level 1, 5 sits one column left") << 1 << 5 << QDate(2008, 1, 1)
-                                                     << u"   1         5         01/01/2008"_s;
+    QTest::newRow("level 1, 5 sits one column left")
+        << 1 << 5 << QDate(2008, 1, 1) << u"   1         5         01/01/2008"_s;
     QTest::newRow("level 4, 0") << 4 << 0 << QDate(2007, 11, 3) << u"   4         0         03/11/2007"_s;
-    QTest::newRow("level 10, 100 sits one column right") << 10 << 100 << QDate(2007, 12, 25)
-                                                         << u"   10        100         25/12/2007"_s;
-    QTest::newRow("two-digit day and month") << 6 << 95 << QDate(2007, 10, 31) << u"   6         95         31/10/2007"_s;
+    QTest::newRow("level 10, 100 sits one column right")
+        << 10 << 100 << QDate(2007, 12, 25) << u"   10        100         25/12/2007"_s;
+    QTest::newRow("two-digit day and month")
+        << 6 << 95 << QDate(2007, 10, 31) << u"   6         95         31/10/2007"_s;
 }
 
 void TestResultFile::format()

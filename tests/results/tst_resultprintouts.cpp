@@ -21,7 +21,7 @@ const QString kLevelHeading = kHeading + u"                                     
 // The steps of a pupil's block in the level print.
 QStringList pupilBlock(const QString &pupil, const QStringList &lines)
 {
-    QStringList steps{u"font Times New Roman"_s, u"size 14"_s, text({}), u"underline on"_s,
+    QStringList steps{u"font Times New Roman"_s,        u"size 14"_s,          text({}),     u"underline on"_s,
                       text(u"Résultats de "_s + pupil), u"font Courier New"_s, u"size 12"_s, u"underline off"_s};
     for (const QString &l : lines)
         steps << text(l);
@@ -30,22 +30,14 @@ QStringList pupilBlock(const QString &pupil, const QStringList &lines)
 
 QStringList levelOpening(const QString &levelText, const QString &title)
 {
-    return {text({}),
-            u"font Times New Roman"_s,
-            u"size 16"_s,
-            u"underline on"_s,
-            u"italic on"_s,
-            u"text "_s + levelText + u"   "_s,
-            text(title),
-            u"underline off"_s,
-            u"size 12"_s,
-            text({}),
-            u"italic off"_s,
-            u"bold on"_s,
-            text({}),
-            u"bold off"_s,
-            u"size 10"_s,
-            text(kLevelHeading)};
+    return {text({}),        u"font Times New Roman"_s,
+            u"size 16"_s,    u"underline on"_s,
+            u"italic on"_s,  u"text "_s + levelText + u"   "_s,
+            text(title),     u"underline off"_s,
+            u"size 12"_s,    text({}),
+            u"italic off"_s, u"bold on"_s,
+            text({}),        u"bold off"_s,
+            u"size 10"_s,    text(kLevelHeading)};
 }
 
 } // namespace
@@ -145,8 +137,8 @@ void TestResultPrintouts::levelPrint()
     QString error;
     QCOMPARE(ResultPrintouts::levelResults(printer, levelText, u"CM1"_s, &error), ResultPrintouts::Outcome::Printed);
 
-    const QStringList expected = levelOpening(levelText, title)
-        + pupilBlock(u"Paul"_s, fixtures::linesOfLevel(fixtures::paulLines(), level))
+    const QStringList expected =
+        levelOpening(levelText, title) + pupilBlock(u"Paul"_s, fixtures::linesOfLevel(fixtures::paulLines(), level))
         + pupilBlock(u"Léa"_s, fixtures::linesOfLevel(fixtures::leaLines(), level)) + QStringList{u"end"_s};
     QCOMPARE(printer.steps, expected);
 }
@@ -167,9 +159,14 @@ void TestResultPrintouts::levelTextWithoutTitle()
     RecordingPrinter printer;
     QString error;
     QCOMPARE(ResultPrintouts::levelResults(printer, levelText, u"CM1"_s, &error), ResultPrintouts::Outcome::Printed);
-    const QStringList expected{text({}),           u"font Times New Roman"_s, u"size 16"_s,
-                               u"underline on"_s,  u"italic on"_s,            u"text "_s + levelText + u"   "_s,
-                               text(u"Ce niveau n'existe pas !"_s), u"end"_s};
+    const QStringList expected{text({}),
+                               u"font Times New Roman"_s,
+                               u"size 16"_s,
+                               u"underline on"_s,
+                               u"italic on"_s,
+                               u"text "_s + levelText + u"   "_s,
+                               text(u"Ce niveau n'existe pas !"_s),
+                               u"end"_s};
     QCOMPARE(printer.steps, expected);
 }
 

@@ -1,13 +1,13 @@
 #include "FakeServices.h"
-#include "Windows.h"
 #include "ResultFixtures.h"
 #include "Snapshot.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/StartPage.h"
 #include "core/Session.h"
-#include "widgets/Fonts.h"
 #include "results/ClassResultsWindow.h"
 #include "results/PupilResultsWindow.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,11 +22,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The seven teacher items the class results window locks (mnuChanger stays).
-const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s, u"mnuImpRésultatsElèves"_s,
+const QStringList kLocked{u"mnuImpRésultElèveChoisi"_s, u"mnuLectRésultElèves"_s,    u"mnuImpRésultatsElèves"_s,
                           u"mnuSupRésultElevChoisi"_s,  u"mnuSuppRésultatsElèves"_s, u"mnuEleveDefaut"_s,
                           u"mnuEnleverEleveDefaut"_s};
 
-enum class Close { Button, Escape, WindowSystem };
+enum class Close {
+    Button,
+    Escape,
+    WindowSystem
+};
 
 void closeWindow(QWidget *window, Close how)
 {
@@ -150,8 +154,9 @@ void TestResultWindows::closing()
     session.setCurrentClass(u"CM1"_s);
     session.setCurrentPupil(u"Léa"_s);
     session.applyMenuEvent(MenuEvent::StartLoadFirst);
-    QPointer<QWidget> window = classWindow ? static_cast<QWidget *>(new ClassResultsWindow(session, &page, fakes.services()))
-                                           : new PupilResultsWindow(session, &page, fakes.services());
+    QPointer<QWidget> window = classWindow
+                                   ? static_cast<QWidget *>(new ClassResultsWindow(session, &page, fakes.services()))
+                                   : new PupilResultsWindow(session, &page, fakes.services());
     window->show();
     QVERIFY(!page.isEnabled());
     closeWindow(window, how);
@@ -198,7 +203,7 @@ void TestResultWindows::classListing_data()
     const QStringList lea = fixtures::leaLines();
     auto listing = [&](int level) {
         return QStringList{u"Paul"_s} + linesOfLevel(paul, level) + QStringList{QString(), u"Léa"_s}
-            + linesOfLevel(lea, level) + QStringList{QString()};
+               + linesOfLevel(lea, level) + QStringList{QString()};
     };
     const QStringList namesOnly{u"Paul"_s, QString(), u"Léa"_s, QString()};
 
@@ -210,8 +215,7 @@ void TestResultWindows::classListing_data()
     QTest::newRow("a word") << u"CM1"_s << QStringList{u"abc"_s} << namesOnly;
     QTest::newRow("empty level") << u"CM1"_s << QStringList{QString()} << namesOnly;
     QTest::newRow("two presses append twice") << u"CM1"_s << QStringList{u"4"_s, u"4"_s} << listing(4) + listing(4);
-    QTest::newRow("Effacer between presses") << u"CM1"_s << QStringList{u"4"_s, u"<Effacer>"_s, u"10"_s}
-                                             << listing(10);
+    QTest::newRow("Effacer between presses") << u"CM1"_s << QStringList{u"4"_s, u"<Effacer>"_s, u"10"_s} << listing(10);
     QTest::newRow("pupil without result file") << u"CM2"_s << QStringList{u"4"_s} << QStringList{u"Zoé"_s, QString()};
     QTest::newRow("zero-byte pupil list") << u"CE2"_s << QStringList{u"4"_s} << QStringList();
     QTest::newRow("no pupil list file") << u"CE1"_s << QStringList{u"4"_s} << QStringList();

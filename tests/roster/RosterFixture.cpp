@@ -19,7 +19,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-RosterFixture::RosterFixture() : app(fakes.services())
+RosterFixture::RosterFixture()
+    : app(fakes.services())
 {
     app.start();
     app.show();
@@ -105,8 +106,8 @@ void RosterFixture::choose(const QString &className, const QString &pupil)
     menuItem(app.startPage(), QStringLiteral("mnuEntChoixElève"))->trigger();
     steps = QStringList{QStringLiteral("type:") + pupil};
     if (!dialog(NameKind::Pupil)->choice().names().contains(pupil))
-        steps = QStringList{QStringLiteral("type:") + pupil, QStringLiteral("ajouter"),
-                            QStringLiteral("type:") + pupil};
+        steps =
+            QStringList{QStringLiteral("type:") + pupil, QStringLiteral("ajouter"), QStringLiteral("type:") + pupil};
     run(NameKind::Pupil, steps + QStringList{QStringLiteral("ok")});
     QVERIFY(!dialog(NameKind::Pupil));
 }

@@ -1,17 +1,17 @@
 #include "ExerciseFixture.h"
-#include "core/Session.h"
-#include "Windows.h"
 #include "RosterFixture.h"
+#include "Windows.h"
 #include "app/StartPage.h"
+#include "core/ResultLine.h"
+#include "core/Session.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseControls.h"
 #include "exercise/ExerciseWindow.h"
-#include "widgets/Fonts.h"
-#include "widgets/OutlineShape.h"
-#include "core/ResultLine.h"
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
+#include "widgets/Fonts.h"
+#include "widgets/OutlineShape.h"
 
 #include <QAction>
 #include <QLabel>
@@ -45,7 +45,8 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     menuItem(page, u"mnuEntChoixElève"_s)->trigger();
     f.run(NameKind::Pupil, {u"type:Léa"_s, u"ajouter"_s, u"click:Léa"_s, u"ok"_s});
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
-    QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9" "a\r\n"));
+    QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9"
+                                                           "a\r\n"));
     QCOMPARE(f.app.session().currentPupil(), u"Léa"_s);
     QVERIFY(page.levelButton(4)->isEnabled());
     QVERIFY(!menuItem(page, u"mnuLectRésultElève"_s)->isEnabled());
@@ -85,7 +86,8 @@ void TestAnotherPupil::newUserThenAnotherPupil()
     QCOMPARE(w->pupilName(), u"Paul"_s);
     QCOMPARE(f.app.session().currentPupil(), u"Paul"_s);
     QCOMPARE(f.app.session().acceptedPupil(), u"Paul"_s);
-    QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9" "a\r\nPaul\r\n"));
+    QCOMPARE(f.folder.read(u"ELEVESCM1.txt"_s), QByteArray("L\xe9"
+                                                           "a\r\nPaul\r\n"));
     QVERIFY(!menuItem(page, u"mnuLectRésultElève"_s)->isEnabled()); // Paul has no results yet
 
     // "&Commencer" again: Bravo stopped, no frame on the first item, Fermer usable.

@@ -1,12 +1,12 @@
 #include "RosterFixture.h"
-#include "core/Session.h"
 #include "app/StartPage.h"
+#include "core/ListFile.h"
+#include "core/Session.h"
 #include "platform/FileNames.h"
-#include "widgets/Fonts.h"
 #include "platform/TextFile.h"
 #include "roster/ChoiceDialog.h"
-#include "core/ListFile.h"
 #include "roster/SimpleComboBox.h"
+#include "widgets/Fonts.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -55,14 +55,14 @@ void TestChoiceDialogs::initTestCase()
 void TestChoiceDialogs::scenarios_data()
 {
     QTest::addColumn<NameKind>("kind");
-    QTest::addColumn<QByteArray>("before");      // the list file at opening
+    QTest::addColumn<QByteArray>("before"); // the list file at opening
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("errors");     // "Erreur" boxes, in order
+    QTest::addColumn<QStringList>("errors"); // "Erreur" boxes, in order
     QTest::addColumn<bool>("stillOpen");
-    QTest::addColumn<QString>("field");          // entry field, when still open
-    QTest::addColumn<QStringList>("list");       // the list shown, when still open
-    QTest::addColumn<QByteArray>("after");       // the list file afterwards
-    QTest::addColumn<QString>("label");          // lblClasse / lblNomElève afterwards
+    QTest::addColumn<QString>("field");    // entry field, when still open
+    QTest::addColumn<QStringList>("list"); // the list shown, when still open
+    QTest::addColumn<QByteArray>("after"); // the list file afterwards
+    QTest::addColumn<QString>("label");    // lblClasse / lblNomElève afterwards
 
     const auto C = NameKind::Class;
     const auto P = NameKind::Pupil;
@@ -76,15 +76,14 @@ void TestChoiceDialogs::scenarios_data()
         << C << kMissing << QStringList{u"type:CM1"_s, u"ok"_s} << texts({classNotAdded}) << true << u"CM1"_s
         << QStringList() << kMissing << QString();
     QTest::newRow("class: first use, added, clicked, OK")
-        << C << kMissing << QStringList{u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s, u"ok"_s} << QStringList()
-        << false << QString() << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
+        << C << kMissing << QStringList{u"type:CM1"_s, u"ajouter"_s, u"click:CM1"_s, u"ok"_s} << QStringList() << false
+        << QString() << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
     QTest::newRow("class: two added, sorted in the file")
         << C << kMissing
         << QStringList{u"type:CM2"_s, u"ajouter"_s, u"type:CE1"_s, u"ajouter"_s, u"click:CE1"_s, u"ok"_s}
         << QStringList() << false << QString() << QStringList() << QByteArray("CE1\r\nCM2\r\n") << u"CE1"_s;
-    QTest::newRow("class: zero-byte file")
-        << C << QByteArray("") << QStringList{u"ok"_s} << texts({classNotClicked}) << true << QString()
-        << QStringList() << QByteArray("") << QString();
+    QTest::newRow("class: zero-byte file") << C << QByteArray("") << QStringList{u"ok"_s} << texts({classNotClicked})
+                                           << true << QString() << QStringList() << QByteArray("") << QString();
 
     // The four messages, and the order of the checks.
     QTest::newRow("class: Ajouter twice")
@@ -94,14 +93,14 @@ void TestChoiceDialogs::scenarios_data()
         << C << QByteArray("CM1\r\n") << QStringList{u"type:CM1"_s, u"ajouter"_s} << texts({classAlready}) << true
         << QString() << QStringList{u"CM1"_s} << QByteArray("CM1\r\n") << QString();
     QTest::newRow("class: empty entry against an empty line is a duplicate")
-        << C << QByteArray("\r\nCM1\r\n") << QStringList{u"ajouter"_s} << texts({classAlready}) << true
-        << QString() << QStringList{u""_s, u"CM1"_s} << QByteArray("\r\nCM1\r\n") << QString();
+        << C << QByteArray("\r\nCM1\r\n") << QStringList{u"ajouter"_s} << texts({classAlready}) << true << QString()
+        << QStringList{u""_s, u"CM1"_s} << QByteArray("\r\nCM1\r\n") << QString();
     QTest::newRow("class: case makes another class")
         << C << QByteArray("CM1\r\n") << QStringList{u"type:cm1"_s, u"ajouter"_s, u"click:cm1"_s, u"ok"_s}
         << QStringList() << false << QString() << QStringList() << QByteArray("CM1\r\ncm1\r\n") << u"cm1"_s;
     QTest::newRow("class: typing an existing name then OK")
-        << C << QByteArray("CE1\r\nCM2") << QStringList{u"type:CM2"_s, u"ok"_s} << QStringList() << false
-        << QString() << QStringList() << QByteArray("CE1\r\nCM2\r\n") << u"CM2"_s;
+        << C << QByteArray("CE1\r\nCM2") << QStringList{u"type:CM2"_s, u"ok"_s} << QStringList() << false << QString()
+        << QStringList() << QByteArray("CE1\r\nCM2\r\n") << u"CM2"_s;
     QTest::newRow("class: blank line kept (sorted first), last line gets CR LF")
         << C << QByteArray("CE1\r\n\r\nCM2") << QStringList{u"type:CP"_s, u"ajouter"_s, u"type:CP"_s, u"ok"_s}
         << QStringList() << false << QString() << QStringList() << QByteArray("\r\nCE1\r\nCM2\r\nCP\r\n") << u"CP"_s;
@@ -115,44 +114,43 @@ void TestChoiceDialogs::scenarios_data()
         << C << kMissing << QStringList{u"type:CM1"_s, u"enter"_s} << QStringList() << true << QString()
         << QStringList() << kMissing << QString();
     QTest::newRow("class: Nouvelle classe empties the field")
-        << C << QByteArray("CM1\r\n") << QStringList{u"click:CM1"_s, u"nouveau"_s} << QStringList() << true
-        << QString() << QStringList{u"CM1"_s} << QByteArray("CM1\r\n") << QString();
+        << C << QByteArray("CM1\r\n") << QStringList{u"click:CM1"_s, u"nouveau"_s} << QStringList() << true << QString()
+        << QStringList{u"CM1"_s} << QByteArray("CM1\r\n") << QString();
     QTest::newRow("class: Escape runs the OK checks")
-        << C << kMissing << QStringList{u"escape"_s} << texts({classNotClicked}) << true << QString()
-        << QStringList() << kMissing << QString();
+        << C << kMissing << QStringList{u"escape"_s} << texts({classNotClicked}) << true << QString() << QStringList()
+        << kMissing << QString();
     QTest::newRow("class: Escape accepts a listed class")
-        << C << QByteArray("CM1\r\n") << QStringList{u"click:CM1"_s, u"escape"_s} << QStringList() << false
-        << QString() << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
+        << C << QByteArray("CM1\r\n") << QStringList{u"click:CM1"_s, u"escape"_s} << QStringList() << false << QString()
+        << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
     QTest::newRow("class: close from outside refused like OK")
         << C << kMissing << QStringList{u"type:CM1"_s, u"close"_s} << texts({classNotAdded}) << true << u"CM1"_s
         << QStringList() << kMissing << QString();
     QTest::newRow("class: close from outside accepts a listed class")
-        << C << QByteArray("CM1\r\n") << QStringList{u"type:CM1"_s, u"close"_s} << QStringList() << false
-        << QString() << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
+        << C << QByteArray("CM1\r\n") << QStringList{u"type:CM1"_s, u"close"_s} << QStringList() << false << QString()
+        << QStringList() << QByteArray("CM1\r\n") << u"CM1"_s;
     QTest::newRow("class: hand-edited list shown sorted")
-        << C << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QStringList{u"type:CE2"_s, u"ajouter"_s} << QStringList()
-        << true << QString() << QStringList{u"CE1"_s, u"CE2"_s, u"CM2"_s, u"CP"_s}
-        << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QString();
+        << C << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QStringList{u"type:CE2"_s, u"ajouter"_s} << QStringList() << true
+        << QString() << QStringList{u"CE1"_s, u"CE2"_s, u"CM2"_s, u"CP"_s} << QByteArray("CP\r\nCE1\r\nCM2\r\n")
+        << QString();
     QTest::newRow("class: hand-edited list saved sorted")
-        << C << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QStringList{u"click:CP"_s, u"ok"_s} << QStringList()
-        << false << QString() << QStringList() << QByteArray("CE1\r\nCM2\r\nCP\r\n") << u"CP"_s;
+        << C << QByteArray("CP\r\nCE1\r\nCM2\r\n") << QStringList{u"click:CP"_s, u"ok"_s} << QStringList() << false
+        << QString() << QStringList() << QByteArray("CE1\r\nCM2\r\nCP\r\n") << u"CP"_s;
     QTest::newRow("class: arrow key fills the field")
-        << C << QByteArray("CE1\r\nCM2\r\n") << QStringList{u"down"_s, u"down"_s} << QStringList() << true
-        << u"CM2"_s << QStringList{u"CE1"_s, u"CM2"_s} << QByteArray("CE1\r\nCM2\r\n") << QString();
+        << C << QByteArray("CE1\r\nCM2\r\n") << QStringList{u"down"_s, u"down"_s} << QStringList() << true << u"CM2"_s
+        << QStringList{u"CE1"_s, u"CM2"_s} << QByteArray("CE1\r\nCM2\r\n") << QString();
 
     // Hostile names: refused at Ajouter, nothing written, field emptied.
     QTest::newRow("class: slash refused")
         << C << kMissing << QStringList{u"type:CE1/CE2"_s, u"ajouter"_s, u"type:CE1/CE2"_s, u"ok"_s}
-        << QStringList{unsafe, QString::fromUtf8(classNotAdded)} << true << u"CE1/CE2"_s << QStringList()
-        << kMissing << QString();
+        << QStringList{unsafe, QString::fromUtf8(classNotAdded)} << true << u"CE1/CE2"_s << QStringList() << kMissing
+        << QString();
     QTest::newRow("class: character outside the code page refused")
         << C << QByteArray("CM1\r\n") << QStringList{u"paste:CM1 → CM2"_s, u"ajouter"_s}
         << QStringList{TextFile::unencodableMessage(u"→"_s)} << true << QString() << QStringList{u"CM1"_s}
         << QByteArray("CM1\r\n") << QString();
     QTest::newRow("class: unsafe name from a hand-edited list cannot be chosen")
-        << C << QByteArray("CE1/CE2\r\n") << QStringList{u"click:CE1/CE2"_s, u"ok"_s}
-        << QStringList{unsafe} << true << u"CE1/CE2"_s << QStringList{u"CE1/CE2"_s} << QByteArray("CE1/CE2\r\n")
-        << QString();
+        << C << QByteArray("CE1/CE2\r\n") << QStringList{u"click:CE1/CE2"_s, u"ok"_s} << QStringList{unsafe} << true
+        << u"CE1/CE2"_s << QStringList{u"CE1/CE2"_s} << QByteArray("CE1/CE2\r\n") << QString();
 
     // The pupil dialog, for class CM1.
     QTest::newRow("pupil: new class, OK with nothing typed")
@@ -163,43 +161,41 @@ void TestChoiceDialogs::scenarios_data()
         << QStringList() << kMissing << QString();
     QTest::newRow("pupil: new class, added, clicked, OK")
         << P << kMissing << QStringList{u"type:Léa Martin"_s, u"ajouter"_s, u"click:Léa Martin"_s, u"ok"_s}
-        << QStringList() << false << QString() << QStringList() << QByteArray("L\xe9" "a Martin\r\n")
+        << QStringList() << false << QString() << QStringList()
+        << QByteArray("L\xe9"
+                      "a Martin\r\n")
         << u"Léa Martin"_s;
     QTest::newRow("pupil: Ajouter twice")
-        << P << kMissing << QStringList{u"type:Paul"_s, u"ajouter"_s, u"ajouter"_s} << texts({pupilNotTyped})
-        << true << QString() << QStringList{u"Paul"_s} << kMissing << QString();
+        << P << kMissing << QStringList{u"type:Paul"_s, u"ajouter"_s, u"ajouter"_s} << texts({pupilNotTyped}) << true
+        << QString() << QStringList{u"Paul"_s} << kMissing << QString();
     QTest::newRow("pupil: already in the list")
-        << P << QByteArray("Paul\r\n") << QStringList{u"type:Paul"_s, u"ajouter"_s} << texts({pupilAlready})
-        << true << QString() << QStringList{u"Paul"_s} << QByteArray("Paul\r\n") << QString();
+        << P << QByteArray("Paul\r\n") << QStringList{u"type:Paul"_s, u"ajouter"_s} << texts({pupilAlready}) << true
+        << QString() << QStringList{u"Paul"_s} << QByteArray("Paul\r\n") << QString();
     QTest::newRow("pupil: case makes another pupil, sorted without case")
-        << P << QByteArray("Anne\r\nPaul\r\n") << QStringList{u"type:paul"_s, u"ajouter"_s, u"type:bob"_s,
-                                                              u"ajouter"_s}
+        << P << QByteArray("Anne\r\nPaul\r\n") << QStringList{u"type:paul"_s, u"ajouter"_s, u"type:bob"_s, u"ajouter"_s}
         << QStringList() << true << QString() << QStringList{u"Anne"_s, u"bob"_s, u"Paul"_s, u"paul"_s}
         << QByteArray("Anne\r\nPaul\r\n") << QString();
     QTest::newRow("pupil: duplicates of a hand-edited file written back")
-        << P << QByteArray("Paul\r\nPaul\r\n") << QStringList{u"type:Anne"_s, u"ajouter"_s, u"type:Anne"_s,
-                                                               u"ok"_s}
-        << QStringList() << false << QString() << QStringList() << QByteArray("Anne\r\nPaul\r\nPaul\r\n")
-        << u"Anne"_s;
+        << P << QByteArray("Paul\r\nPaul\r\n") << QStringList{u"type:Anne"_s, u"ajouter"_s, u"type:Anne"_s, u"ok"_s}
+        << QStringList() << false << QString() << QStringList() << QByteArray("Anne\r\nPaul\r\nPaul\r\n") << u"Anne"_s;
     QTest::newRow("pupil: Enter empties the field")
         << P << kMissing << QStringList{u"type:Paul"_s, u"enter"_s} << QStringList() << true << QString()
         << QStringList() << kMissing << QString();
     QTest::newRow("pupil: Escape runs the OK checks")
-        << P << QByteArray("Paul\r\n") << QStringList{u"type:Pau"_s, u"escape"_s} << texts({pupilNotAdded})
-        << true << u"Pau"_s << QStringList{u"Paul"_s} << QByteArray("Paul\r\n") << QString();
+        << P << QByteArray("Paul\r\n") << QStringList{u"type:Pau"_s, u"escape"_s} << texts({pupilNotAdded}) << true
+        << u"Pau"_s << QStringList{u"Paul"_s} << QByteArray("Paul\r\n") << QString();
     QTest::newRow("pupil: close from outside refused like OK")
-        << P << kMissing << QStringList{u"close"_s} << texts({pupilNotClicked}) << true << QString()
-        << QStringList() << kMissing << QString();
-    QTest::newRow("pupil: own file name refused")
-        << P << kMissing << QStringList{u"type:CLASSES"_s, u"ajouter"_s} << QStringList{NameChoice::problemWith(
-                                                                              NameKind::Pupil, u"CLASSES"_s)}
-        << true << QString() << QStringList() << kMissing << QString();
-    QTest::newRow("pupil: path refused")
-        << P << kMissing << QStringList{u"type:../Paul"_s, u"ajouter"_s} << QStringList{unsafe} << true
-        << QString() << QStringList() << kMissing << QString();
+        << P << kMissing << QStringList{u"close"_s} << texts({pupilNotClicked}) << true << QString() << QStringList()
+        << kMissing << QString();
+    QTest::newRow("pupil: own file name refused") << P << kMissing << QStringList{u"type:CLASSES"_s, u"ajouter"_s}
+                                                  << QStringList{NameChoice::problemWith(NameKind::Pupil, u"CLASSES"_s)}
+                                                  << true << QString() << QStringList() << kMissing << QString();
+    QTest::newRow("pupil: path refused") << P << kMissing << QStringList{u"type:../Paul"_s, u"ajouter"_s}
+                                         << QStringList{unsafe} << true << QString() << QStringList() << kMissing
+                                         << QString();
     QTest::newRow("pupil: blanks and case kept")
-        << P << kMissing << QStringList{u"type: paul "_s, u"ajouter"_s, u"type: paul "_s, u"ok"_s}
-        << QStringList() << false << QString() << QStringList() << QByteArray(" paul \r\n") << u" paul "_s;
+        << P << kMissing << QStringList{u"type: paul "_s, u"ajouter"_s, u"type: paul "_s, u"ok"_s} << QStringList()
+        << false << QString() << QStringList() << QByteArray(" paul \r\n") << u" paul "_s;
 }
 
 void TestChoiceDialogs::scenarios()

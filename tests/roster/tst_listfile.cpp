@@ -62,7 +62,8 @@ void TestListFile::load_data()
     QTest::newRow("bare LF ends") << w("CE1\nCM2\n") << QStringList{u"CE1"_s, u"CM2"_s};
     QTest::newRow("blanks and case kept") << w(" cm1 \r\nCM1\r\n") << QStringList{u" cm1 "_s, u"CM1"_s};
     QTest::newRow("duplicates kept") << w("Paul\r\nPaul\r\n") << QStringList{u"Paul"_s, u"Paul"_s};
-    QTest::newRow("accents are single bytes") << w("L\xe9" "a\r\nFran\xe7ois\r\n")
+    QTest::newRow("accents are single bytes") << w("L\xe9"
+                                                   "a\r\nFran\xe7ois\r\n")
                                               << QStringList{u"Léa"_s, u"François"_s};
 }
 
@@ -102,14 +103,15 @@ void TestListFile::sortOrder_data()
     QTest::addColumn<QStringList>("inserted");
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("plain") << QStringList{u"CM2"_s, u"CE1"_s, u"CP"_s} << QStringList{u"CE1"_s, u"CM2"_s, u"CP"_s};
-    QTest::newRow("case ignored") << QStringList{u"bob"_s, u"Alice"_s, u"Charles"_s} << QStringList{u"Alice"_s, u"bob"_s, u"Charles"_s};
+    QTest::newRow("case ignored") << QStringList{u"bob"_s, u"Alice"_s, u"Charles"_s}
+                                  << QStringList{u"Alice"_s, u"bob"_s, u"Charles"_s};
     QTest::newRow("equal but for case keep arrival order")
         << QStringList{u"CM1"_s, u"cm1"_s, u"Cm1"_s} << QStringList{u"CM1"_s, u"cm1"_s, u"Cm1"_s};
-    QTest::newRow("accents sort beside their letter")
-        << QStringList{u"Zoé"_s, u"Élodie"_s, u"Emma"_s, u"Eva"_s}
-        << QStringList{u"Élodie"_s, u"Emma"_s, u"Eva"_s, u"Zoé"_s};
+    QTest::newRow("accents sort beside their letter") << QStringList{u"Zoé"_s, u"Élodie"_s, u"Emma"_s, u"Eva"_s}
+                                                      << QStringList{u"Élodie"_s, u"Emma"_s, u"Eva"_s, u"Zoé"_s};
     QTest::newRow("empty name first") << QStringList{u"A"_s, u""_s} << QStringList{u""_s, u"A"_s};
-    QTest::newRow("trailing blank after bare name") << QStringList{u"CM1 "_s, u"CM1"_s} << QStringList{u"CM1"_s, u"CM1 "_s};
+    QTest::newRow("trailing blank after bare name")
+        << QStringList{u"CM1 "_s, u"CM1"_s} << QStringList{u"CM1"_s, u"CM1 "_s};
 }
 
 void TestListFile::sortOrder()
@@ -130,23 +132,25 @@ void TestListFile::saveMerged_data()
 
     QTest::newRow("first save creates the file") << kMissing << QStringList{u"CM2"_s, u"CE1"_s} << w("CE1\r\nCM2\r\n");
     QTest::newRow("zero-byte file") << w("") << QStringList{u"CP"_s} << w("CP\r\n");
-    QTest::newRow("added in sorted places") << w("CE1\r\nCM2\r\n") << QStringList{u"CP"_s, u"CE2"_s, u"a"_s}
-                                            << w("a\r\nCE1\r\nCE2\r\nCM2\r\nCP\r\n");
+    QTest::newRow("added in sorted places")
+        << w("CE1\r\nCM2\r\n") << QStringList{u"CP"_s, u"CE2"_s, u"a"_s} << w("a\r\nCE1\r\nCE2\r\nCM2\r\nCP\r\n");
     QTest::newRow("name added on another PC kept")
         << w("Anne\r\nZo\xe9\r\n") << QStringList{u"Marc"_s} << w("Anne\r\nMarc\r\nZo\xe9\r\n");
     QTest::newRow("name deleted elsewhere not written back")
         // The dialog had loaded Anne and Paul; Paul has been deleted since.
         << w("Anne\r\n") << QStringList{u"Marc"_s} << w("Anne\r\nMarc\r\n");
-    QTest::newRow("duplicates in the file stay") << w("Paul\r\nPaul\r\n") << QStringList{u"Anne"_s}
-                                                 << w("Anne\r\nPaul\r\nPaul\r\n");
+    QTest::newRow("duplicates in the file stay")
+        << w("Paul\r\nPaul\r\n") << QStringList{u"Anne"_s} << w("Anne\r\nPaul\r\nPaul\r\n");
     QTest::newRow("name added elsewhere meanwhile not doubled")
         << w("Anne\r\nMarc\r\n") << QStringList{u"Marc"_s} << w("Anne\r\nMarc\r\n");
     QTest::newRow("case makes another name") << w("CM1\r\n") << QStringList{u"cm1"_s} << w("CM1\r\ncm1\r\n");
-    QTest::newRow("blank line kept, sorted first") << w("CE1\r\n\r\nCM2\r\n") << QStringList{u"CP"_s} << w("\r\nCE1\r\nCM2\r\nCP\r\n");
+    QTest::newRow("blank line kept, sorted first")
+        << w("CE1\r\n\r\nCM2\r\n") << QStringList{u"CP"_s} << w("\r\nCE1\r\nCM2\r\nCP\r\n");
     QTest::newRow("last line gets its CR LF") << w("CE1\r\nCM2") << QStringList() << w("CE1\r\nCM2\r\n");
     QTest::newRow("bare LF become CR LF") << w("CE1\nCM2\n") << QStringList() << w("CE1\r\nCM2\r\n");
-    QTest::newRow("accents written as single bytes")
-        << kMissing << QStringList{u"Léa"_s, u"Ève"_s} << w("\xc8ve\r\nL\xe9" "a\r\n");
+    QTest::newRow("accents written as single bytes") << kMissing << QStringList{u"Léa"_s, u"Ève"_s}
+                                                     << w("\xc8ve\r\nL\xe9"
+                                                          "a\r\n");
     QTest::newRow("hand-edited list comes out sorted")
         << w("Zo\xe9\r\nAnne\r\n\r\nAnne\r\n") << QStringList{u"Marc"_s} << w("\r\nAnne\r\nAnne\r\nMarc\r\nZo\xe9\r\n");
     QTest::newRow("hand-edited list sorted with nothing added")
@@ -188,8 +192,7 @@ void TestListFile::saveRefusesWhatItCannotWrite_data()
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QString>("errorPart");
     QTest::newRow("unsafe class name") << u"CE1/CE2"_s << QStringList{u"Paul"_s} << u"ne peut pas être utilisé"_s;
-    QTest::newRow("character outside the code page")
-        << u"CM1"_s << QStringList{u"Paul"_s, u"Łukasz"_s} << u"« Ł »"_s;
+    QTest::newRow("character outside the code page") << u"CM1"_s << QStringList{u"Paul"_s, u"Łukasz"_s} << u"« Ł »"_s;
 }
 
 void TestListFile::saveRefusesWhatItCannotWrite()
@@ -250,8 +253,12 @@ void TestListFile::removeName_data()
     QTest::addColumn<int>("held");
     QTest::addColumn<QByteArray>("after"); // null: file gone
 
-    QTest::newRow("one of two") << w("L\xe9" "a\r\nPaul\r\n") << u"Léa"_s << 2 << w("Paul\r\n");
-    QTest::newRow("last pupil deletes the file") << w("L\xe9" "a\r\n") << u"Léa"_s << 1 << kMissing;
+    QTest::newRow("one of two") << w("L\xe9"
+                                     "a\r\nPaul\r\n")
+                                << u"Léa"_s << 2 << w("Paul\r\n");
+    QTest::newRow("last pupil deletes the file") << w("L\xe9"
+                                                      "a\r\n")
+                                                 << u"Léa"_s << 1 << kMissing;
     QTest::newRow("one line, other name: still deleted") << w("Paul\r\n") << u"Anne"_s << 1 << kMissing;
     QTest::newRow("one line without CR LF") << w("Paul") << u"Paul"_s << 1 << kMissing;
     QTest::newRow("exact comparison") << w("cm1\r\nCM1\r\nCM1 \r\n") << u"CM1"_s << 3 << w("cm1\r\nCM1 \r\n");
@@ -327,8 +334,8 @@ void TestListFile::removeAllWithoutFile()
     TestFolder folder;
     bool called = false;
     QString error;
-    const auto removal = ListFile::pupils(u"CM1"_s).removeAll(
-        [&](const QString &, QString *) { return called = true; }, &error);
+    const auto removal =
+        ListFile::pupils(u"CM1"_s).removeAll([&](const QString &, QString *) { return called = true; }, &error);
     QCOMPARE(removal, ListFile::Removal::NoFile);
     QVERIFY(!called);
     QCOMPARE(ListFile::pupils(u"CE1/CE2"_s).removeAll({}, &error), ListFile::Removal::NoFile);

@@ -1,5 +1,5 @@
-#include "platform/FileNames.h"
 #include "core/ListFile.h"
+#include "platform/FileNames.h"
 #include "roster/NameChoice.h"
 
 #include <QtTest>

@@ -1,12 +1,10 @@
 #include "ExerciseFixture.h"
-#include "core/Session.h"
-#include "Windows.h"
 #include "RosterFixture.h"
+#include "Windows.h"
 #include "app/StartPage.h"
+#include "core/Session.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseWindow.h"
-#include "widgets/Colors.h"
-#include "widgets/Fonts.h"
 #include "platform/Twips.h"
 #include "roster/ChoiceDialog.h"
 #include "roster/ChoiceDialogLayout.h"
@@ -14,6 +12,8 @@
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
+#include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,15 +109,17 @@ void TestRosterCommands::looks()
         QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 255, 192));
         // The whole text shows: no line cut off at the bottom.
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(QString::fromLatin1(l.name))
-                                .arg(label->heightForWidth(label->width())).arg(label->height())));
+                 qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                .arg(QString::fromLatin1(l.name))
+                                .arg(label->heightForWidth(label->width()))
+                                .arg(label->height())));
     }
     QCOMPARE(d->findChild<QLabel *>(u"Label4"_s)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
 
     SimpleComboBox *combo = d->combo();
     QCOMPARE(combo->objectName(), u"Combo1"_s);
-    QCOMPARE(combo->geometry(), twips::rect(layout.combo.left, layout.combo.top, layout.combo.width,
-                                            layout.combo.height));
+    QCOMPARE(combo->geometry(),
+             twips::rect(layout.combo.left, layout.combo.top, layout.combo.width, layout.combo.height));
     QCOMPARE(combo->lineEdit()->toolTip(), u"Tape ton nom à côté de Nouveau ou clique dans la liste."_s);
     QCOMPARE(combo->list()->toolTip(), combo->lineEdit()->toolTip());
     QVERIFY(combo->text().isEmpty());
@@ -320,12 +322,11 @@ void TestRosterCommands::namesChangedOnAnotherPCMeanwhile_data()
 {
     QTest::addColumn<QByteArray>("meanwhile");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("a pupil added there is kept") << QByteArray("Anne\r\nPaul\r\nZo\xe9\r\n")
-                                                 << QByteArray("Anne\r\nMarc\r\nPaul\r\nZo\xe9\r\n");
-    QTest::newRow("a pupil removed there stays removed") << QByteArray("Anne\r\n")
-                                                          << QByteArray("Anne\r\nMarc\r\n");
-    QTest::newRow("the same pupil added there is not doubled") << QByteArray("Anne\r\nMarc\r\nPaul\r\n")
-                                                                << QByteArray("Anne\r\nMarc\r\nPaul\r\n");
+    QTest::newRow("a pupil added there is kept")
+        << QByteArray("Anne\r\nPaul\r\nZo\xe9\r\n") << QByteArray("Anne\r\nMarc\r\nPaul\r\nZo\xe9\r\n");
+    QTest::newRow("a pupil removed there stays removed") << QByteArray("Anne\r\n") << QByteArray("Anne\r\nMarc\r\n");
+    QTest::newRow("the same pupil added there is not doubled")
+        << QByteArray("Anne\r\nMarc\r\nPaul\r\n") << QByteArray("Anne\r\nMarc\r\nPaul\r\n");
 }
 
 void TestRosterCommands::namesChangedOnAnotherPCMeanwhile()

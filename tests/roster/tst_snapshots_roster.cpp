@@ -1,7 +1,7 @@
 #include "RosterFixture.h"
 #include "Snapshot.h"
-#include "widgets/Fonts.h"
 #include "roster/ChoiceDialog.h"
+#include "widgets/Fonts.h"
 
 #include <QtTest>
 
@@ -16,8 +16,8 @@ private slots:
     void classDialog()
     {
         RosterFixture f;
-        f.folder.writeLines(u"CLASSES.txt"_s, {u"CE1"_s, u"CE2 été"_s, u"CM1"_s, u"CM2"_s, u"CP"_s, u"GS"_s,
-                                               u"MS"_s, u"PS"_s, u"ULIS"_s});
+        f.folder.writeLines(u"CLASSES.txt"_s, {u"CE1"_s, u"CE2 été"_s, u"CM1"_s, u"CM2"_s, u"CP"_s, u"GS"_s, u"MS"_s,
+                                               u"PS"_s, u"ULIS"_s});
         ChoiceDialog *dialog = f.openClassDialog();
         f.run(NameKind::Class, {u"click:CM1"_s});
         QVERIFY(saveSnapshot(dialog, u"frmEntreeChoixClasse"_s));

@@ -54,7 +54,10 @@ namespace {
 class QueueRandom : public RandomSource
 {
 public:
-    explicit QueueRandom(QQueue<double> &values) : m_values(values) {}
+    explicit QueueRandom(QQueue<double> &values)
+        : m_values(values)
+    {
+    }
     double next() override { return m_values.isEmpty() ? 0.0 : m_values.dequeue(); }
 
 private:

@@ -20,7 +20,14 @@
 class FakeMessageBoxes : public MessageBoxes
 {
 public:
-    enum class Kind { Error, Confirm, Information, Input, Secret, SaveFileName };
+    enum class Kind {
+        Error,
+        Confirm,
+        Information,
+        Input,
+        Secret,
+        SaveFileName
+    };
     struct Shown
     {
         Kind kind;
@@ -33,8 +40,7 @@ public:
     void information(QWidget *, const QString &title, const QString &text) override;
     QString input(QWidget *, const QString &title, const QString &prompt) override;
     QString secret(QWidget *, const QString &title, const QString &prompt, bool *accepted) override;
-    QString saveFileName(QWidget *, const QString &title, const QString &suggestedPath,
-                         const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &title, const QString &suggestedPath, const QString &filter) override;
 
     QList<Shown> shown;
     QQueue<bool> confirmAnswers;     // default: true (OK)
@@ -42,7 +48,7 @@ public:
     QQueue<QString> secretAnswers;   // a null QString stands for Cancel
     QQueue<QString> saveFileAnswers; // default: empty (cancelled)
 
-    QStringList errors() const;      // texts of the "Erreur" boxes, in order
+    QStringList errors() const; // texts of the "Erreur" boxes, in order
     void clear() { shown.clear(); }
 };
 
@@ -98,7 +104,10 @@ public:
 class FakePrintService : public PrintService
 {
 public:
-    explicit FakePrintService(Printer &printer) : m_printer(printer) {}
+    explicit FakePrintService(Printer &printer)
+        : m_printer(printer)
+    {
+    }
     Printer &systemPrinter() override { return m_printer; }
     std::unique_ptr<Printer> pdfFile(const QString &path) override;
 

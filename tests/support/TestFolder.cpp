@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QtTest>
 
-TestFolder::TestFolder() : m_previous(QDir::currentPath())
+TestFolder::TestFolder()
+    : m_previous(QDir::currentPath())
 {
     QVERIFY2(m_dir.isValid(), "cannot create a temporary folder");
     QDir::setCurrent(m_dir.path());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FakeServices.h"
-#include "Windows.h"
 #include "TestFolder.h"
+#include "Windows.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
 #include "core/Session.h"
@@ -77,9 +77,15 @@ public:
     QString enabledItems()
     {
         static const char *const names[] = {
-            "mnuChanger",           "mnuLectRésultElève",     "mnuImpRésultElèveChoisi",
-            "mnuLectRésultElèves",  "mnuImpRésultatsElèves",  "mnuSupRésultElevChoisi",
-            "mnuSuppRésultatsElèves", "mnuEleveDefaut",       "mnuEnleverEleveDefaut",
+            "mnuChanger",
+            "mnuLectRésultElève",
+            "mnuImpRésultElèveChoisi",
+            "mnuLectRésultElèves",
+            "mnuImpRésultatsElèves",
+            "mnuSupRésultElevChoisi",
+            "mnuSuppRésultatsElèves",
+            "mnuEleveDefaut",
+            "mnuEnleverEleveDefaut",
         };
         QStringList on;
         for (const char *name : names) {

@@ -35,11 +35,16 @@ private slots:
         QTest::addColumn<QString>("pupil");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("nextEnabled"); // the switched items at the next start
-        QTest::newRow("class and pupil") << "CM1" << "Léa" << QByteArray("CM1\r\nL\xE9" "a\r\n")
+        QTest::newRow("class and pupil") << "CM1"
+                                         << "Léa"
+                                         << QByteArray("CM1\r\nL\xE9"
+                                                       "a\r\n")
                                          << "mnuLectRésultElève cmd";
-        QTest::newRow("names kept as typed") << " CE2 " << "Zoé  " << QByteArray(" CE2 \r\nZo\xE9  \r\n")
-                                             << "mnuLectRésultElève cmd";
-        QTest::newRow("empty pupil") << "CM1" << "" << QByteArray("CM1\r\n\r\n") << "mnuLectRésultElève cmd Label10";
+        QTest::newRow("names kept as typed")
+            << " CE2 "
+            << "Zoé  " << QByteArray(" CE2 \r\nZo\xE9  \r\n") << "mnuLectRésultElève cmd";
+        QTest::newRow("empty pupil") << "CM1"
+                                     << "" << QByteArray("CM1\r\n\r\n") << "mnuLectRésultElève cmd Label10";
     }
 
     void set()

@@ -97,10 +97,10 @@ private slots:
         QCOMPARE(p.lastLine(), last);
         QCOMPARE(editorcatalogue::next(p) ? editorcatalogue::next(p)->name : QString(), next);
         QCOMPARE(p.endsChain(), next.isEmpty());
-        const EditorPageKind kind = pages == 1 ? EditorPageKind::Single
-            : page == 1                       ? EditorPageKind::First
-            : page == pages                   ? EditorPageKind::Last
-                                              : EditorPageKind::Middle;
+        const EditorPageKind kind = pages == 1      ? EditorPageKind::Single
+                                    : page == 1     ? EditorPageKind::First
+                                    : page == pages ? EditorPageKind::Last
+                                                    : EditorPageKind::Middle;
         QCOMPARE(p.kind, kind);
         QCOMPARE(editorcatalogue::next(p) ? editorcatalogue::name(*editorcatalogue::next(p)) : QString(), next);
         if (page == pages)
@@ -127,37 +127,43 @@ private slots:
         QTest::newRow("level 3") << u("frmChange32")
                                  << u("Changer certains mots du niveau 3") + blanks(4) + u("4 ou 5 lettres chacun")
                                  << u("Dans ce troisième niveau, les mots doivent comporter 4 ou 5 lettres.");
-        QTest::newRow("level 4, page 1")
-            << u("frmChange41") << u("Changer certains mots du niveau 4") + blanks(9) + u("plus de 5 lettres sans accent")
-            << rule4;
-        QTest::newRow("level 4, page 2")
-            << u("frmChange42") << u("Changer certains mots du niveau 4") + blanks(4) + u("plus de 5 lettres sans accent")
-            << rule4;
-        QTest::newRow("level 4, page 3")
-            << u("frmChange43") << u("Changer certains mots du niveau 4") + blanks(4) + u("plus de 5 lettres sans accent")
-            << rule4;
-        QTest::newRow("level 5, page 3")
-            << u("frmChange53") << u("Changer certains mots du niveau 5") + blanks(4) + u("mots avec é, è, ç, à, ù")
-            << rule5;
-        QTest::newRow("level 5, page 4")
-            << u("frmChange54") << u("Changer certains mots du niveau 5") + blanks(4) + u("mots avec é, è, ç, à , ù")
-            << rule5;
-        QTest::newRow("level 6")
-            << u("frmChange6")
-            << u("Changer certains mots du niveau 6") + blanks(7) + u("mots avec un accent circonflexe ou un tréma")
-            << u("Dans ce niveau, les mots peuvent comporter des lettres accentuées.");
-        QTest::newRow("level 7") << u("frmChange72") << u("Changer certains mots du niveau 7") + blanks(7) + u("Noms propres")
+        QTest::newRow("level 4, page 1") << u("frmChange41")
+                                         << u("Changer certains mots du niveau 4") + blanks(9)
+                                                + u("plus de 5 lettres sans accent")
+                                         << rule4;
+        QTest::newRow("level 4, page 2") << u("frmChange42")
+                                         << u("Changer certains mots du niveau 4") + blanks(4)
+                                                + u("plus de 5 lettres sans accent")
+                                         << rule4;
+        QTest::newRow("level 4, page 3") << u("frmChange43")
+                                         << u("Changer certains mots du niveau 4") + blanks(4)
+                                                + u("plus de 5 lettres sans accent")
+                                         << rule4;
+        QTest::newRow("level 5, page 3") << u("frmChange53")
+                                         << u("Changer certains mots du niveau 5") + blanks(4)
+                                                + u("mots avec é, è, ç, à, ù")
+                                         << rule5;
+        QTest::newRow("level 5, page 4") << u("frmChange54")
+                                         << u("Changer certains mots du niveau 5") + blanks(4)
+                                                + u("mots avec é, è, ç, à , ù")
+                                         << rule5;
+        QTest::newRow("level 6") << u("frmChange6")
+                                 << u("Changer certains mots du niveau 6") + blanks(7)
+                                        + u("mots avec un accent circonflexe ou un tréma")
+                                 << u("Dans ce niveau, les mots peuvent comporter des lettres accentuées.");
+        QTest::newRow("level 7") << u("frmChange72")
+                                 << u("Changer certains mots du niveau 7") + blanks(7) + u("Noms propres")
                                  << u("Dans ce niveau, les mots commencent par une majuscule.");
-        QTest::newRow("level 8")
-            << u("frmChange85") << u("Changer certains mots du niveau 8") + blanks(7) + u("GN composé de 2 mots")
-            << u("Dans ce niveau, les élèves doivent écrire des groupes nominaux de 2 mots.");
-        QTest::newRow("level 9")
-            << u("frmChange91") << u("Changer certains mots du niveau 9") + blanks(7) + u("GN composé de 3 ou 4 mots")
-            << u("Dans ce niveau, les élèves doivent écrire des groupes nominaux de 3 mots.");
-        QTest::newRow("level 10")
-            << u("frmChange14")
-            << u("Changer certaines phrases du niveau 10") + blanks(11) + u("Ecrire une courte phrase")
-            << u("La longueur de chaque phrase ne doit pas dépasser la taille de la cellule.");
+        QTest::newRow("level 8") << u("frmChange85")
+                                 << u("Changer certains mots du niveau 8") + blanks(7) + u("GN composé de 2 mots")
+                                 << u("Dans ce niveau, les élèves doivent écrire des groupes nominaux de 2 mots.");
+        QTest::newRow("level 9") << u("frmChange91")
+                                 << u("Changer certains mots du niveau 9") + blanks(7) + u("GN composé de 3 ou 4 mots")
+                                 << u("Dans ce niveau, les élèves doivent écrire des groupes nominaux de 3 mots.");
+        QTest::newRow("level 10") << u("frmChange14")
+                                  << u("Changer certaines phrases du niveau 10") + blanks(11)
+                                         + u("Ecrire une courte phrase")
+                                  << u("La longueur de chaque phrase ne doit pas dépasser la taille de la cellule.");
     }
 
     void texts()
@@ -180,16 +186,23 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::newRow("level 1, first") << QStringLiteral("frmChange1") << 0 << QRect(480, 1440, 1335, 360);
         QTest::newRow("level 1, row 9") << QStringLiteral("frmChange1") << 9 << QRect(480, 1440 + 9 * 600, 1335, 360);
-        QTest::newRow("level 1, column 2") << QStringLiteral("frmChange1") << 23 << QRect(480 + 2 * 1920, 1440 + 3 * 600, 1335, 360);
-        QTest::newRow("level 1, last") << QStringLiteral("frmChange1") << 49 << QRect(480 + 4 * 1920, 1440 + 9 * 600, 1335, 360);
-        QTest::newRow("frmChange41 starts further left and lower") << QStringLiteral("frmChange41") << 11 << QRect(360 + 1920, 2160, 1575, 360);
+        QTest::newRow("level 1, column 2")
+            << QStringLiteral("frmChange1") << 23 << QRect(480 + 2 * 1920, 1440 + 3 * 600, 1335, 360);
+        QTest::newRow("level 1, last") << QStringLiteral("frmChange1") << 49
+                                       << QRect(480 + 4 * 1920, 1440 + 9 * 600, 1335, 360);
+        QTest::newRow("frmChange41 starts further left and lower")
+            << QStringLiteral("frmChange41") << 11 << QRect(360 + 1920, 2160, 1575, 360);
         QTest::newRow("frmChange42 starts lower") << QStringLiteral("frmChange42") << 0 << QRect(480, 1560, 1575, 360);
-        QTest::newRow("frmChange43 as usual") << QStringLiteral("frmChange43") << 37 << QRect(480 + 3 * 1920, 1440 + 7 * 600, 1575, 360);
-        QTest::newRow("level 5") << QStringLiteral("frmChange54") << 39 << QRect(480 + 3 * 1920, 1440 + 9 * 600, 1335, 360);
+        QTest::newRow("frmChange43 as usual")
+            << QStringLiteral("frmChange43") << 37 << QRect(480 + 3 * 1920, 1440 + 7 * 600, 1575, 360);
+        QTest::newRow("level 5") << QStringLiteral("frmChange54") << 39
+                                 << QRect(480 + 3 * 1920, 1440 + 9 * 600, 1335, 360);
         QTest::newRow("level 8") << QStringLiteral("frmChange83") << 5 << QRect(480, 1440 + 5 * 600, 1575, 450);
-        QTest::newRow("level 9 starts further left") << QStringLiteral("frmChange92") << 12 << QRect(360 + 1920, 1440 + 2 * 600, 1815, 450);
+        QTest::newRow("level 9 starts further left")
+            << QStringLiteral("frmChange92") << 12 << QRect(360 + 1920, 1440 + 2 * 600, 1815, 450);
         QTest::newRow("level 10, first") << QStringLiteral("frmChange11") << 0 << QRect(1875, 1440, 6375, 450);
-        QTest::newRow("level 10, last") << QStringLiteral("frmChange16") << 15 << QRect(1875, 1440 + 15 * 360, 6375, 450);
+        QTest::newRow("level 10, last") << QStringLiteral("frmChange16") << 15
+                                        << QRect(1875, 1440 + 15 * 360, 6375, 450);
     }
 
     void boxes()

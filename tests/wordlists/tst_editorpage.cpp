@@ -1,9 +1,9 @@
 #include "TeacherFixture.h"
 
 #include "Snapshot.h"
-#include "widgets/Fonts.h"
-#include "platform/Twips.h"
 #include "core/WordListFile.h"
+#include "platform/Twips.h"
+#include "widgets/Fonts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,7 +19,12 @@ private:
     static QString file(int level) { return QStringLiteral("Fichier%1.txt").arg(level); }
 
     // The program, unlocked, with the level's list in the folder.
-    static void startUnlocked(TeacherFixture &f) { f.start(); f.unlock(); f.fakes.boxes.clear(); }
+    static void startUnlocked(TeacherFixture &f)
+    {
+        f.start();
+        f.unlock();
+        f.fakes.boxes.clear();
+    }
 
     static EditorPage *openLevel(TeacherFixture &f, int level)
     {
@@ -95,8 +100,8 @@ private slots:
     {
         QFETCH(int, level);
         TeacherFixture f;
-        f.writeList(level, WordListFile::lineCount(level), level == 10 ? QStringLiteral("Le chat dort. ")
-                                                                       : QStringLiteral("mot"));
+        f.writeList(level, WordListFile::lineCount(level),
+                    level == 10 ? QStringLiteral("Le chat dort. ") : QStringLiteral("mot"));
         startUnlocked(f);
         EditorPage *page = openLevel(f, level);
         QVERIFY(page);
@@ -121,7 +126,8 @@ private slots:
         QFETCH(int, firstLine);
         TeacherFixture f;
         const EditorPageInfo *info = editorcatalogue::find(name);
-        const QStringList items = f.writeList(info->level, WordListFile::lineCount(info->level) + 3, QStringLiteral("l"));
+        const QStringList items =
+            f.writeList(info->level, WordListFile::lineCount(info->level) + 3, QStringLiteral("l"));
         startUnlocked(f);
         EditorPage *page = f.teacher().openEditorPage(*info);
         QVERIFY(page);
@@ -163,8 +169,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Suivants") << "frmChange32" << "cmdSuivants";
-        QTest::newRow("Enregistrer") << "frmChange34" << "cmdEnregistrer";
+        QTest::newRow("Suivants") << "frmChange32"
+                                  << "cmdSuivants";
+        QTest::newRow("Enregistrer") << "frmChange34"
+                                     << "cmdEnregistrer";
     }
 
     void emptyBoxIsRefused()

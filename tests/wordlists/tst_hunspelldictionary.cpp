@@ -29,9 +29,9 @@ void TestHunspellDictionary::tellsUnknownWords()
     HunspellDictionary dictionary;
     // Accents, apostrophes, hyphens and capitals each go through as one word,
     // and an unknown word in the middle must not shift the answers after it.
-    const QStringList words = {QStringLiteral("maison"), QStringLiteral("chatt"), QStringLiteral("école"),
+    const QStringList words = {QStringLiteral("maison"),      QStringLiteral("chatt"),      QStringLiteral("école"),
                                QStringLiteral("aujourd'hui"), QStringLiteral("grand-mère"), QStringLiteral("Marseille"),
-                               QStringLiteral("Le"), QStringLiteral("bonjoure"), QStringLiteral("maïs")};
+                               QStringLiteral("Le"),          QStringLiteral("bonjoure"),   QStringLiteral("maïs")};
     const QSet<QString> expected = {QStringLiteral("chatt"), QStringLiteral("bonjoure")};
     QCOMPARE(dictionary.unknownWords(words), expected);
     QVERIFY(dictionary.unknownWords({}).isEmpty());

@@ -2,8 +2,8 @@
 #include "passwordhash/QtPasswordHasher.h"
 
 #include "Snapshot.h"
-#include "widgets/Fonts.h"
 #include "platform/Twips.h"
+#include "widgets/Fonts.h"
 
 #include <QTemporaryDir>
 
@@ -80,8 +80,8 @@ private slots:
         QVERIFY(!f.page().isEnabled());
         QVERIFY(d->isVisible());
         // Typing goes into the box, shown as stars.
-        QTest::keyClicks(d->passwordBox(), way == QLatin1String("wrong") ? QStringLiteral("KT47MWXZ ")
-                                                                          : QStringLiteral("KT47MWXZ"));
+        QTest::keyClicks(d->passwordBox(),
+                         way == QLatin1String("wrong") ? QStringLiteral("KT47MWXZ ") : QStringLiteral("KT47MWXZ"));
         if (way == QLatin1String("ok") || way == QLatin1String("wrong"))
             button(d, "cmdOK")->click();
         else if (way == QLatin1String("annuler"))
@@ -118,13 +118,17 @@ private slots:
         QTest::addColumn<QString>("works");       // the password in force afterwards
         QTest::addColumn<int>("secrets");         // how many times it was asked
         QTest::addColumn<bool>("error");
-        QTest::addColumn<bool>("told");           // the teacher is told it changed
-        QTest::newRow("typed twice the same") << QStringList{QStringLiteral("Ecole 24"), QStringLiteral("Ecole 24")} << "Ecole 24" << 2 << false << true;
-        QTest::newRow("second one differs") << QStringList{QStringLiteral("Ecole 24"), QStringLiteral("Ecole 25")} << "KT47MWXZ" << 2 << true << false;
-        QTest::newRow("case differs") << QStringList{QStringLiteral("Ecole"), QStringLiteral("ecole")} << "KT47MWXZ" << 2 << true << false;
+        QTest::addColumn<bool>("told"); // the teacher is told it changed
+        QTest::newRow("typed twice the same")
+            << QStringList{QStringLiteral("Ecole 24"), QStringLiteral("Ecole 24")} << "Ecole 24" << 2 << false << true;
+        QTest::newRow("second one differs")
+            << QStringList{QStringLiteral("Ecole 24"), QStringLiteral("Ecole 25")} << "KT47MWXZ" << 2 << true << false;
+        QTest::newRow("case differs") << QStringList{QStringLiteral("Ecole"), QStringLiteral("ecole")} << "KT47MWXZ"
+                                      << 2 << true << false;
         QTest::newRow("empty") << QStringList{QStringLiteral("")} << "KT47MWXZ" << 1 << true << false;
         QTest::newRow("cancelled first") << QStringList{QString()} << "KT47MWXZ" << 1 << false << false;
-        QTest::newRow("cancelled second") << QStringList{QStringLiteral("Ecole 24"), QString()} << "KT47MWXZ" << 2 << false << false;
+        QTest::newRow("cancelled second")
+            << QStringList{QStringLiteral("Ecole 24"), QString()} << "KT47MWXZ" << 2 << false << false;
     }
 
     void changePassword()

@@ -20,7 +20,7 @@ private:
         return QStringLiteral("mnuChanger mnuLectRésultElève mnuImpRésultElèveChoisi mnuLectRésultElèves "
                               "mnuImpRésultatsElèves mnuSupRésultElevChoisi mnuSuppRésultatsElèves "
                               "mnuEleveDefaut mnuEnleverEleveDefaut")
-            + QString::fromUtf8(extra);
+               + QString::fromUtf8(extra);
     }
 
     static void runEvent(TeacherFixture &f, const QString &event)
@@ -86,8 +86,8 @@ private slots:
     void rows_data()
     {
         QTest::addColumn<QStringList>("defaultFile"); // DEFAUT.txt lines; none: no file
-        QTest::addColumn<QStringList>("labels"); // class and pupil set after the load
-        QTest::addColumn<bool>("unlocked");      // correct password before the event
+        QTest::addColumn<QStringList>("labels");      // class and pupil set after the load
+        QTest::addColumn<bool>("unlocked");           // correct password before the event
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QStringList>("errors");
@@ -98,26 +98,31 @@ private slots:
         const QStringList leaOnly{QString(), QStringLiteral("Léa")};
         const QStringList wrong{QStringLiteral("Vous n'avez pas tapé le bon mot de passe !")};
 
-        QTest::newRow("1+3 start without default") << none << none << false << "start" << "Label10" << none;
-        QTest::newRow("1+2+3 start with default") << cm1Lea << none << false << "start" << "mnuLectRésultElève cmd" << none;
-        QTest::newRow("1+2+3 default without pupil")
-            << cm1Only << none << false << "start" << "mnuLectRésultElève cmd Label10" << none;
+        QTest::newRow("1+3 start without default") << none << none << false << "start"
+                                                   << "Label10" << none;
+        QTest::newRow("1+2+3 start with default") << cm1Lea << none << false << "start"
+                                                  << "mnuLectRésultElève cmd" << none;
+        QTest::newRow("1+2+3 default without pupil") << cm1Only << none << false << "start"
+                                                     << "mnuLectRésultElève cmd Label10" << none;
 
         QTest::newRow("4 class choice keeps the level buttons")
             << cm1Lea << none << true << "class choice"
             << "mnuChanger mnuImpRésultElèveChoisi mnuLectRésultElèves mnuImpRésultatsElèves mnuSupRésultElevChoisi "
                "mnuSuppRésultatsElèves mnuEleveDefaut mnuEnleverEleveDefaut cmd"
             << none;
-        QTest::newRow("5 class accepted changes nothing") << none << none << false << "class accepted" << "Label10" << none;
+        QTest::newRow("5 class accepted changes nothing") << none << none << false << "class accepted"
+                                                          << "Label10" << none;
         QTest::newRow("6 pupil choice without class changes nothing")
-            << cm1Lea << none << false << "pupil choice without class" << "mnuLectRésultElève cmd" << none;
-        QTest::newRow("7 pupil choice enables the level buttons")
-            << none << cm1Only << false << "pupil choice" << "mnuLectRésultElève cmd Label10" << none;
+            << cm1Lea << none << false << "pupil choice without class"
+            << "mnuLectRésultElève cmd" << none;
+        QTest::newRow("7 pupil choice enables the level buttons") << none << cm1Only << false << "pupil choice"
+                                                                  << "mnuLectRésultElève cmd Label10" << none;
         QTest::newRow("8 pupil with results") << cm1Only << none << false << "pupil with results"
                                               << "mnuLectRésultElève cmd Label10" << none;
-        QTest::newRow("8 pupil without results")
-            << cm1Only << none << false << "pupil without results" << "cmd Label10" << none;
-        QTest::newRow("9 result written") << none << none << false << "result written" << "mnuLectRésultElève Label10" << none;
+        QTest::newRow("8 pupil without results") << cm1Only << none << false << "pupil without results"
+                                                 << "cmd Label10" << none;
+        QTest::newRow("9 result written") << none << none << false << "result written"
+                                          << "mnuLectRésultElève Label10" << none;
 
         QTest::newRow("10 class and pupil: all eight") << cm1Lea << none << false << "password" << all(" cmd") << none;
         QTest::newRow("10 class only: pupil items stay off")
@@ -128,18 +133,24 @@ private slots:
         QTest::newRow("10 pupil only: the class decides the default items")
             << none << leaOnly << false << "password"
             << "mnuChanger mnuImpRésultElèveChoisi mnuSupRésultElevChoisi Label10" << none;
-        QTest::newRow("10 neither: only mnuChanger") << none << none << false << "password" << "mnuChanger Label10" << none;
-        QTest::newRow("10 right password while unlocked") << cm1Lea << none << true << "password" << all(" cmd") << none;
+        QTest::newRow("10 neither: only mnuChanger") << none << none << false << "password"
+                                                     << "mnuChanger Label10" << none;
+        QTest::newRow("10 right password while unlocked")
+            << cm1Lea << none << true << "password" << all(" cmd") << none;
 
-        QTest::newRow("11 wrong password while locked")
-            << cm1Lea << none << false << "wrong password" << "mnuLectRésultElève cmd" << wrong;
-        QTest::newRow("11 trailing blank") << cm1Lea << none << false << "trailing blank" << "mnuLectRésultElève cmd" << wrong;
-        QTest::newRow("11 empty box") << none << none << false << "empty box" << "Label10" << wrong;
+        QTest::newRow("11 wrong password while locked") << cm1Lea << none << false << "wrong password"
+                                                        << "mnuLectRésultElève cmd" << wrong;
+        QTest::newRow("11 trailing blank") << cm1Lea << none << false << "trailing blank"
+                                           << "mnuLectRésultElève cmd" << wrong;
+        QTest::newRow("11 empty box") << none << none << false << "empty box"
+                                      << "Label10" << wrong;
         QTest::newRow("11 wrong password while unlocked")
             << cm1Lea << none << true << "wrong password" << all(" cmd") << wrong;
 
-        QTest::newRow("12 Annuler while unlocked") << cm1Lea << none << true << "annuler" << "mnuLectRésultElève cmd" << none;
-        QTest::newRow("12 Annuler while locked") << none << none << false << "annuler" << "Label10" << none;
+        QTest::newRow("12 Annuler while unlocked") << cm1Lea << none << true << "annuler"
+                                                   << "mnuLectRésultElève cmd" << none;
+        QTest::newRow("12 Annuler while locked") << none << none << false << "annuler"
+                                                 << "Label10" << none;
 
         QTest::newRow("13 editor quit locks mnuChanger only")
             << cm1Lea << none << true << "editor quit"
@@ -149,9 +160,10 @@ private slots:
 
         QTest::newRow("21 default set") << cm1Lea << none << true << "default set"
                                         << "mnuChanger mnuLectRésultElève cmd" << none;
-        QTest::newRow("21 default set enables the pupil's results")
-            << none << cm1Lea << true << "default set" << "mnuChanger mnuLectRésultElève Label10" << none;
-        QTest::newRow("22 default removed") << cm1Lea << none << true << "default removed" << "mnuChanger cmd" << none;
+        QTest::newRow("21 default set enables the pupil's results") << none << cm1Lea << true << "default set"
+                                                                    << "mnuChanger mnuLectRésultElève Label10" << none;
+        QTest::newRow("22 default removed") << cm1Lea << none << true << "default removed"
+                                            << "mnuChanger cmd" << none;
     }
 
     void rows()

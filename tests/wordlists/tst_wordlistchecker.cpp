@@ -40,16 +40,36 @@ QStringList validItems(int level)
             items.append(before + w + after);
     };
     switch (level) {
-    case 1: prefixed({}, QStringLiteral("cv"), {}); break;
-    case 2: prefixed({}, QStringLiteral("cvc"), {}); break;
-    case 3: prefixed({}, QStringLiteral("cvcv"), {}); break;
-    case 4: prefixed({}, QStringLiteral("cvcvcv"), {}); break;
-    case 5: prefixed(QStringLiteral("é"), QStringLiteral("cvc"), {}); break;
-    case 6: prefixed(QStringLiteral("ê"), QStringLiteral("cvc"), {}); break;
-    case 7: prefixed(QStringLiteral("B"), QStringLiteral("vcv"), {}); break;
-    case 8: prefixed(QStringLiteral("le "), QStringLiteral("cvcv"), {}); break;
-    case 9: prefixed(QStringLiteral("le petit "), QStringLiteral("cvcv"), {}); break;
-    case 10: prefixed(QStringLiteral("Le "), QStringLiteral("cvcv"), QStringLiteral(" dort.")); break;
+    case 1:
+        prefixed({}, QStringLiteral("cv"), {});
+        break;
+    case 2:
+        prefixed({}, QStringLiteral("cvc"), {});
+        break;
+    case 3:
+        prefixed({}, QStringLiteral("cvcv"), {});
+        break;
+    case 4:
+        prefixed({}, QStringLiteral("cvcvcv"), {});
+        break;
+    case 5:
+        prefixed(QStringLiteral("é"), QStringLiteral("cvc"), {});
+        break;
+    case 6:
+        prefixed(QStringLiteral("ê"), QStringLiteral("cvc"), {});
+        break;
+    case 7:
+        prefixed(QStringLiteral("B"), QStringLiteral("vcv"), {});
+        break;
+    case 8:
+        prefixed(QStringLiteral("le "), QStringLiteral("cvcv"), {});
+        break;
+    case 9:
+        prefixed(QStringLiteral("le petit "), QStringLiteral("cvcv"), {});
+        break;
+    case 10:
+        prefixed(QStringLiteral("Le "), QStringLiteral("cvcv"), QStringLiteral(" dort."));
+        break;
     }
     return items;
 }
@@ -159,17 +179,17 @@ void TestWordListChecker::reportsEachBreach_data()
                                        << QStringLiteral("45 lignes au lieu de 44") << 1;
     QTest::newRow("empty file") << 2 << QByteArray() << 0 << QStringLiteral("0 lignes au lieu de 148") << 1;
     // Level 3 items are 4 letters + CR LF: line 7's CR is byte 7 * 6 - 2.
-    QTest::newRow("LF alone") << 3 << QByteArray(level3).replace(7 * 6 - 2, 2, "\n") << 7
-                              << QStringLiteral("LF seule") << 1;
-    QTest::newRow("no CR LF after the last line") << 4 << level4.chopped(2) << 138
-                                                  << QStringLiteral("ne se termine pas par CR LF") << 1;
+    QTest::newRow("LF alone") << 3 << QByteArray(level3).replace(7 * 6 - 2, 2, "\n") << 7 << QStringLiteral("LF seule")
+                              << 1;
+    QTest::newRow("no CR LF after the last line")
+        << 4 << level4.chopped(2) << 138 << QStringLiteral("ne se termine pas par CR LF") << 1;
     QTest::newRow("CR alone inside a line") << 3 << withBytes(3, 5, "ba\rla") << 5 << QStringLiteral("CR seul") << 1;
     QTest::newRow("UTF-8 bytes") << 5 << withBytes(5, 3, QStringLiteral("école").toUtf8()) << 3
                                  << QStringLiteral("UTF-8") << 1;
     QTest::newRow("control byte") << 10 << withBytes(10, 2, "Le chat\tdort.") << 2
                                   << QStringLiteral("octet de contrôle 0x09") << 1;
-    QTest::newRow("byte undefined in the code page") << 3 << withBytes(3, 8, "ba\x81la") << 8
-                                                     << QStringLiteral("octet 0x81") << 1;
+    QTest::newRow("byte undefined in the code page")
+        << 3 << withBytes(3, 8, "ba\x81la") << 8 << QStringLiteral("octet 0x81") << 1;
     QTest::newRow("byte order mark") << 1 << QByteArray("\xEF\xBB\xBF" + level1) << 1 << QStringLiteral("BOM") << 1;
 
     // Items of any level.
@@ -182,8 +202,8 @@ void TestWordListChecker::reportsEachBreach_data()
                                << QStringLiteral("doublon de la ligne 2") << 1;
     QTest::newRow("word unknown to the dictionary") << 3 << withItem(3, 6, QStringLiteral("zzzz")) << 6
                                                     << QStringLiteral("« zzzz » n'est pas dans le dictionnaire") << 1;
-    QTest::newRow("unknown word in a sentence") << 10 << withItem(10, 6, QStringLiteral("Le chat dorrt.")) << 6
-                                                << QStringLiteral("« dorrt »") << 1;
+    QTest::newRow("unknown word in a sentence")
+        << 10 << withItem(10, 6, QStringLiteral("Le chat dorrt.")) << 6 << QStringLiteral("« dorrt »") << 1;
 
     // Rules of each level.
     QTest::newRow("level 1: 3 letters") << 1 << withItem(1, 5, QStringLiteral("bra")) << 5
@@ -204,26 +224,26 @@ void TestWordListChecker::reportsEachBreach_data()
                                      << QStringLiteral("sans accent") << 1;
     QTest::newRow("level 5: circumflex") << 5 << withItem(5, 4, QStringLiteral("fête")) << 4
                                          << QStringLiteral("va au niveau 6") << 1;
-    QTest::newRow("level 5: diaeresis beside é") << 5 << withItem(5, 4, QStringLiteral("héroïque")) << 4
-                                                 << QStringLiteral("va au niveau 6") << 1;
+    QTest::newRow("level 5: diaeresis beside é")
+        << 5 << withItem(5, 4, QStringLiteral("héroïque")) << 4 << QStringLiteral("va au niveau 6") << 1;
     QTest::newRow("level 5: no accent") << 5 << withItem(5, 4, QStringLiteral("table")) << 4
                                         << QStringLiteral("é, è, ç, à, ù") << 1;
     QTest::newRow("level 5: two words") << 5 << withItem(5, 4, QStringLiteral("la fée")) << 4
                                         << QStringLiteral("un seul mot") << 1;
-    QTest::newRow("level 6: no circumflex") << 6 << withItem(6, 1, QStringLiteral("école")) << 1
-                                            << QStringLiteral("ê, â, î, ô, û, ë, ï") << 1;
+    QTest::newRow("level 6: no circumflex")
+        << 6 << withItem(6, 1, QStringLiteral("école")) << 1 << QStringLiteral("ê, â, î, ô, û, ë, ï") << 1;
     QTest::newRow("level 7: no capital") << 7 << withItem(7, 3, QStringLiteral("paris")) << 3
                                          << QStringLiteral("commence par une majuscule") << 1;
     QTest::newRow("level 7: digit") << 7 << withItem(7, 3, QStringLiteral("Paris2")) << 3
                                     << QStringLiteral("que des lettres") << 1;
-    QTest::newRow("level 8: three words") << 8 << withItem(8, 3, QStringLiteral("le gros chat")) << 3
-                                          << QStringLiteral("deux mots") << 1;
-    QTest::newRow("level 8: no determiner") << 8 << withItem(8, 3, QStringLiteral("gros chat")) << 3
-                                            << QStringLiteral("déterminant") << 1;
+    QTest::newRow("level 8: three words")
+        << 8 << withItem(8, 3, QStringLiteral("le gros chat")) << 3 << QStringLiteral("deux mots") << 1;
+    QTest::newRow("level 8: no determiner")
+        << 8 << withItem(8, 3, QStringLiteral("gros chat")) << 3 << QStringLiteral("déterminant") << 1;
     QTest::newRow("level 8: le before a vowel") << 8 << withItem(8, 3, QStringLiteral("le arbre")) << 3
                                                 << QStringLiteral("« le » ne se met pas devant une voyelle") << 1;
-    QTest::newRow("level 8: cet before a consonant") << 8 << withItem(8, 3, QStringLiteral("cet chien")) << 3
-                                                     << QStringLiteral("devant une voyelle ou un h") << 1;
+    QTest::newRow("level 8: cet before a consonant")
+        << 8 << withItem(8, 3, QStringLiteral("cet chien")) << 3 << QStringLiteral("devant une voyelle ou un h") << 1;
     QTest::newRow("level 8: gender") << 8 << withItem(8, 3, QStringLiteral("le maison")) << 3
                                      << QStringLiteral("« maison » ne s'accorde pas avec « le »") << 1;
     QTest::newRow("level 8: number") << 8 << withItem(8, 3, QStringLiteral("un chats")) << 3
@@ -232,16 +252,16 @@ void TestWordListChecker::reportsEachBreach_data()
                                         << QStringLiteral("trois ou quatre mots") << 1;
     QTest::newRow("level 9: adjective number") << 9 << withItem(9, 3, QStringLiteral("les petit chats")) << 3
                                                << QStringLiteral("« petit » ne s'accorde pas avec « les »") << 1;
-    QTest::newRow("level 10: no full stop") << 10 << withItem(10, 7, QStringLiteral("Le chat dort")) << 7
-                                            << QStringLiteral("finit par un point") << 1;
+    QTest::newRow("level 10: no full stop")
+        << 10 << withItem(10, 7, QStringLiteral("Le chat dort")) << 7 << QStringLiteral("finit par un point") << 1;
     QTest::newRow("level 10: ellipsis") << 10 << withItem(10, 7, QStringLiteral("Le chat dort...")) << 7
                                         << QStringLiteral("finit par un point") << 1;
-    QTest::newRow("level 10: space before the stop") << 10 << withItem(10, 7, QStringLiteral("Le chat dort .")) << 7
-                                                     << QStringLiteral("finit par un point") << 1;
+    QTest::newRow("level 10: space before the stop")
+        << 10 << withItem(10, 7, QStringLiteral("Le chat dort .")) << 7 << QStringLiteral("finit par un point") << 1;
     QTest::newRow("level 10: no capital") << 10 << withItem(10, 7, QStringLiteral("le chat dort.")) << 7
                                           << QStringLiteral("commence par une majuscule") << 1;
-    QTest::newRow("level 10: two spaces") << 10 << withItem(10, 7, QStringLiteral("Le chat  dort.")) << 7
-                                          << QStringLiteral("deux espaces") << 1;
+    QTest::newRow("level 10: two spaces")
+        << 10 << withItem(10, 7, QStringLiteral("Le chat  dort.")) << 7 << QStringLiteral("deux espaces") << 1;
     // 30 characters: 720 px at 24 points fits the exercise's 721, 427.5 px at
     // 14.25 points overflows the editor's 417.
     QTest::newRow("level 10: too long for the editor")
