@@ -9,10 +9,11 @@ sh scripts/install-packages.sh
 
 jobs=$(nproc)
 # Keep the generator of an existing build folder; a new one uses Ninja.
+# Warnings are errors here, as in CI.
 if [ -f build/CMakeCache.txt ]; then
-    cmake -S . -B build
+    cmake -S . -B build -DSCRIBOLINE_WERROR=ON
 else
-    cmake -S . -B build -G Ninja
+    cmake -S . -B build -G Ninja -DSCRIBOLINE_WERROR=ON
 fi
 cmake --build build -j "$jobs"
 

@@ -12,13 +12,14 @@ set -eu
 # window icon), the Liberation fonts that stand in for Times New
 # Roman and Courier New, and the tools that the tests and the asset scripts
 # call (PDF to text, speech and sound, French spelling, desktop entry and
-# AppStream validators).
+# AppStream validators, the formatter and Python for the source checks).
 packages="
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
     fonts-liberation2
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream
+    clang-format python3
 "
 
 missing=""
