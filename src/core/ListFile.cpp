@@ -177,6 +177,12 @@ ListFile::ChoiceSave ListFile::save(const QStringList &addedNames, const QString
     QByteArray bytes;
     if (!TextFile::joinLines(merged, &bytes, error))
         return ChoiceSave::Failed;
+    // Never write a list its readers would then refuse.
+    if (bytes.size() > storagelimits::lists.maxBytes || merged.size() > storagelimits::lists.maxLines) {
+        if (error)
+            *error = messages::listFull(m_fileName, storagelimits::lists.maxLines);
+        return ChoiceSave::Failed;
+    }
     // Unchanged bytes: leave the file (and its date) alone, which also lets a
     // pupil be chosen from a list in a write-protected folder.
     if (current.exists && bytes == current.bytes)

@@ -41,13 +41,20 @@ void findNonText(WordList *list)
     }
 }
 
-bool refuseLineBreaks(const QStringList &items, QString *error)
+bool refuseItems(const QStringList &items, QString *error)
 {
-    // A line break inside an item (pasted text) would shift every later line.
-    for (const QString &item : items) {
+    for (int i = 0; i < items.size(); ++i) {
+        const QString &item = items.at(i);
+        // A line break inside an item (pasted text) would shift every later line.
         if (item.contains(QLatin1Char('\n')) || item.contains(QLatin1Char('\r'))) {
             if (error)
                 *error = messages::itemHasLineBreak(item.simplified());
+            return true;
+        }
+        // The list must stay readable: see storagelimits::wordLists.
+        if (item.size() > storagelimits::wordLists.maxLineLength) {
+            if (error)
+                *error = messages::itemTooLong(i + 1, storagelimits::wordLists.maxLineLength);
             return true;
         }
     }
@@ -97,7 +104,7 @@ bool WordListFile::write(int level, const QStringList &items, QString *error)
 WordListFile::Save WordListFile::writeIfUnchanged(int level, const QStringList &items, const WordList &asRead,
                                                   WordList *onDisk, QString *error)
 {
-    if (refuseLineBreaks(items, error))
+    if (refuseItems(toK(items, lineCount(level)), error))
         return Save::Failed;
     const QString name = fileName(level);
     FileLock lock(name);

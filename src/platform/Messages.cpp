@@ -206,6 +206,14 @@ QString listUnreadable(const QString &list, const QString &reason)
         .arg(quoted(list), reason);
 }
 
+QString listFull(const QString &list, int maxNames)
+{
+    return QStringLiteral("La liste %1 est pleine : Scriboline n'y garde pas plus de %2 noms. Rien n'a été "
+                          "enregistré.")
+        .arg(quoted(list))
+        .arg(maxNames);
+}
+
 QString continueWithoutSaving()
 {
     return QStringLiteral("La liste n'a pas été enregistrée. Voulez-vous continuer sans l'enregistrer ?");
@@ -506,6 +514,14 @@ QString itemHasLineBreak(const QString &item)
 {
     return QStringLiteral("« %1 » contient un retour à la ligne : chaque case doit tenir sur une seule ligne.")
         .arg(item);
+}
+
+QString itemTooLong(int line, int maxLength)
+{
+    return QStringLiteral("La ligne %1 de la liste est trop longue : une case tient au plus %2 caractères. Rien n'a "
+                          "été enregistré.")
+        .arg(line)
+        .arg(maxLength);
 }
 
 QString listChangedElsewhere()

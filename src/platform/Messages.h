@@ -48,6 +48,7 @@ QString systemError(int number);
 QString listBusy(const QString &list);
 QString listLockNotCreated(const QString &list, const QString &reason);
 QString listUnreadable(const QString &list, const QString &reason);
+QString listFull(const QString &list, int maxNames);
 QString continueWithoutSaving();
 QString noClassChosen();
 QString pupilNameIsAProgramFile(const QString &name, const QString &fileName);
@@ -109,6 +110,7 @@ QString passwordNotSaved(const QString &settingsFile);
 QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);
+QString itemTooLong(int line, int maxLength);
 QString listChangedElsewhere();
 
 // --- Word-list checker ------------------------------------------------------

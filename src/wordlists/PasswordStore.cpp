@@ -13,6 +13,7 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
+constexpr int kMaxSaltBytes = 1024; // a record is read only with a salt of reasonable size
 constexpr int kKeyBytes = 32;
 
 std::unique_ptr<QSettings> openSettings(const QString &iniFile)
@@ -56,7 +57,8 @@ std::optional<Record> parseRecord(const QString &text)
     record.rounds = parts.at(1).toInt(&ok);
     record.salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     record.key = QByteArray::fromBase64(parts.at(3).toLatin1());
-    if (!ok || record.rounds < 1 || record.salt.isEmpty() || record.key.size() != kKeyBytes)
+    if (!ok || record.rounds < 1 || record.rounds > PasswordStore::maxIterations || record.salt.isEmpty()
+        || record.salt.size() > kMaxSaltBytes || record.key.size() != kKeyBytes)
         return std::nullopt;
     return record;
 }

@@ -126,7 +126,7 @@ void TestHostileFiles::everyReader_data()
         {"huge line", QByteArray(300 * 1024, 'a'), "\r\n",
          u"refusée : Le fichier « CLASSES.txt » est trop grand : Scriboline ne lit pas les fichiers de plus de 256 Ko."_s,
          u"aucun"_s,
-         u"~Le fichier « Fichier1.txt » est trop grand : Scriboline ne lit pas les fichiers de plus de 64 Ko."_s,
+         u"~Le fichier « Fichier1.txt » est trop grand : Scriboline ne lit pas les fichiers de plus de 128 Ko."_s,
          u"refusé : La ligne 1 du fichier « Paul.txt » est trop longue (plus de 1000 caractères)."_s},
         {"directory", kDirectory, "\r\n",
          u"refusée : Impossible de lire le fichier « CLASSES.txt » : Un dossier porte ce nom : ce n'est pas un fichier."_s,

@@ -278,6 +278,17 @@ void TestListFile::listBeyondTheLimitIsNeverRewritten()
     QVERIFY2(error.startsWith(u"Le fichier « CLASSES.txt » est trop grand"_s), qPrintable(error));
     QCOMPARE(ListFile::classes().removeName(u"CP"_s, &error), -1);
     QCOMPARE(folder.read(u"CLASSES.txt"_s), huge);
+
+    // A list at the limit is read, but never made longer than its readers take.
+    QStringList full;
+    for (int i = 1; i <= 5000; ++i)
+        full << u"Classe %1"_s.arg(i);
+    folder.writeLines(u"CLASSES.txt"_s, full);
+    QCOMPARE(ListFile::classes().load(&error).size(), 5000);
+    QVERIFY(!ListFile::classes().saveMerged({u"CP"_s}, &error));
+    QCOMPARE(error, u"La liste « CLASSES.txt » est pleine : Scriboline n'y garde pas plus de 5000 noms. Rien n'a été "
+                    "enregistré."_s);
+    QCOMPARE(folder.read(u"CLASSES.txt"_s), TestFolder::crlf(full));
 }
 
 void TestListFile::saveFailsWhileAnotherCopyHoldsTheLock()

@@ -475,6 +475,22 @@ private slots:
         QVERIFY(pc2.fakes.boxes.shown.isEmpty());
     }
 
+    // The editor never writes a list its readers would refuse.
+    void itemTooLongIsRefused()
+    {
+        TeacherFixture f;
+        f.writeList(1, 50);
+        const QByteArray before = f.folder.read(file(1));
+        startUnlocked(f);
+        EditorPage *page = openLevel(f, 1);
+        page->box(3)->setText(QString(501, QLatin1Char('a')));
+        page->button(QStringLiteral("cmdEnregistrer"))->click();
+        QCOMPARE(f.folder.read(file(1)), before);
+        QCOMPARE(f.fakes.boxes.errors(),
+                 QStringList{QStringLiteral("La ligne 4 de la liste est trop longue : une case tient au plus 500 "
+                                            "caractères. Rien n'a été enregistré.")});
+    }
+
     // A pasted line break would shift every later line of the file.
     void lineBreakInABoxIsRefused()
     {

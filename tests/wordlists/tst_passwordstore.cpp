@@ -107,6 +107,16 @@ private slots:
         QTest::newRow("cut short") << QStringLiteral("pbkdf2-sha256$100000$c2FsdA==");
         QTest::newRow("no rounds") << QStringLiteral("pbkdf2-sha256$0$c2FsdHNhbHRzYWx0c2FsdA==$AAAA");
         QTest::newRow("key of a wrong size") << QStringLiteral("pbkdf2-sha256$10$c2FsdHNhbHRzYWx0c2FsdA==$AAAA");
+        // Rounds no real record asks for: reading them would freeze the
+        // password dialog for minutes (this row would time out).
+        const QString key = QString::fromLatin1(QByteArray(32, '\0').toBase64());
+        QTest::newRow("two billion rounds")
+            << QStringLiteral("pbkdf2-sha256$2000000000$c2FsdHNhbHRzYWx0c2FsdA==$") + key;
+        QTest::newRow("one round past the bound")
+            << QStringLiteral("pbkdf2-sha256$%1$c2FsdHNhbHRzYWx0c2FsdA==$").arg(PasswordStore::maxIterations + 1) + key;
+        QTest::newRow("a salt of a megabyte") << QStringLiteral("pbkdf2-sha256$10$")
+                                                     + QString::fromLatin1(QByteArray(1 << 20, 's').toBase64()) + u'$'
+                                                     + key;
     }
 
     void damagedRecordFallsBackOnTheDefault()
