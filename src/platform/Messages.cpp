@@ -498,6 +498,11 @@ QString passwordNotSaved(const QString &settingsFile)
         .arg(settingsFile);
 }
 
+QString passwordNotSaved(const QString &settingsFile, const QString &reason)
+{
+    return passwordNotSaved(settingsFile) + QLatin1Char(' ') + reason;
+}
+
 QString editorBoxEmpty()
 {
     return QStringLiteral("Au moins une case est vide ! Veuillez compléter avant d'enregistrer.");

@@ -107,6 +107,7 @@ QString emptyPassword();
 QString passwordsDiffer();
 QString passwordChanged();
 QString passwordNotSaved(const QString &settingsFile);
+QString passwordNotSaved(const QString &settingsFile, const QString &reason);
 QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);

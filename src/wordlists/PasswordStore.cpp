@@ -2,6 +2,7 @@
 #include "platform/Messages.h"
 
 #include "platform/PasswordHasher.h"
+#include "platform/SettingsFile.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -112,12 +113,14 @@ bool PasswordStore::change(const QString &password, QString *error) const
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
 
-    auto settings = openSettings(m_iniFile);
-    settings->setValue(QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations));
-    settings->sync();
-    if (settings->status() != QSettings::NoError) {
+    // Written through a checked safe save, not by QSettings' own writer,
+    // which can leave the file empty on a full disk.
+    const QString file = openSettings(m_iniFile)->fileName();
+    QString reason;
+    if (!settingsfile::setValue(file, QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations),
+                                &reason)) {
         if (error)
-            *error = messages::passwordNotSaved(settings->fileName());
+            *error = messages::passwordNotSaved(file, reason);
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "ScratchMount.h"
 #include "passwordhash/QtPasswordHasher.h"
 #include "wordlists/PasswordStore.h"
 
@@ -129,6 +130,34 @@ private slots:
         const PasswordStore store(m_hasher, iniFile());
         QVERIFY(store.matches(QStringLiteral("KT47MWXZ")));
         QVERIFY(!store.matches(record));
+    }
+
+    // A full disk: the old password stays valid and the settings file
+    // stays byte for byte what it was (QSettings alone would empty it).
+    void fullDiskKeepsTheOldPassword()
+    {
+        const auto disk = ScratchMount::tmpfs(64);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->whyNot()));
+        const QString ini = disk->path() + QStringLiteral("/reglages.ini");
+        const PasswordStore store(m_hasher, ini);
+        QString error;
+        QVERIFY2(store.change(QStringLiteral("Ancien"), &error), qPrintable(error));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(disk->fill(QStringLiteral("remplissage")) > 0);
+
+        QVERIFY(!store.change(QStringLiteral("Nouveau"), &error));
+        QCOMPARE(error, QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans les réglages de "
+                                       "Scriboline (%1). L'ancien mot de passe reste valable. Le disque est plein.")
+                            .arg(ini));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(store.matches(QStringLiteral("Ancien")));
+        QCOMPARE(QDir(disk->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("reglages.ini"), QStringLiteral("remplissage")}));
     }
 
     void recordRoundTrip()
