@@ -475,6 +475,31 @@ private slots:
         QVERIFY(pc2.fakes.boxes.shown.isEmpty());
     }
 
+    // A list saved in UTF-8 by a text editor, with a letter Windows-1252
+    // cannot hold on another page: the save says which line, writes nothing.
+    void utf8ListWithALetterItCannotWrite()
+    {
+        TeacherFixture f;
+        QByteArray utf8;
+        for (int i = 1; i <= 148; ++i)
+            utf8 += (i == 60 ? QByteArray("\xc5\x82"
+                                          "a")
+                             : QByteArray("pr\xc3\xa9") + QByteArray::number(i))
+                    + "\r\n";
+        f.folder.write(file(2), utf8);
+        startUnlocked(f);
+        EditorPage *page = openLevel(f, 2);
+        QCOMPARE(page->box(0)->text(), QStringLiteral("pré1"));
+        page->box(0)->setText(QStringLiteral("pra"));
+        page->button(QStringLiteral("cmdSuivants"))->click();
+        QCOMPARE(f.fakes.boxes.errors(),
+                 QStringList{QStringLiteral("La ligne 60 du fichier « Fichier2.txt » contient le caractère « ł », qui "
+                                            "ne peut pas être enregistré dans les fichiers de Scriboline : rien n'a "
+                                            "été enregistré. Remplacez-le par une lettre du clavier français.")});
+        QCOMPARE(f.folder.read(file(2)), utf8);
+        QCOMPARE(f.teacher().editorPage(2), page);
+    }
+
     // The editor never writes a list its readers would refuse.
     void itemTooLongIsRefused()
     {
