@@ -45,6 +45,7 @@ private slots:
     void initTestCase();
     void scenarios_data();
     void scenarios();
+    void unreadableListIsShownEmptyWithAMessage();
 };
 
 void TestChoiceDialogs::initTestCase()
@@ -255,6 +256,24 @@ void TestChoiceDialogs::scenarios()
     QCOMPARE(kind == NameKind::Class ? f.app.session().currentClass() : f.app.session().currentPupil(), label);
     // Never a lock file left behind.
     QVERIFY(!f.folder.exists(fileName + u".lock"_s));
+}
+
+void TestChoiceDialogs::unreadableListIsShownEmptyWithAMessage()
+{
+    RosterFixture f;
+    QVERIFY(QDir(f.folder.path()).mkdir(u"CLASSES.txt"_s)); // a folder cannot be read as a list
+    ChoiceDialog *dialog = f.openClassDialog();
+    QVERIFY(dialog);
+    QCOMPARE(f.fakes.boxes.errors(),
+             QStringList{u"La liste « CLASSES.txt » n'a pas pu être lue : elle est montrée vide et ne sera pas "
+                         "modifiée. Impossible de lire le fichier « CLASSES.txt » : Un dossier porte ce nom : ce "
+                         "n'est pas un fichier."_s});
+    QVERIFY(dialog->combo()->items().isEmpty());
+    // Adding a class cannot replace what could not be read.
+    f.fakes.boxes.confirmAnswers.enqueue(false);
+    f.run(NameKind::Class, {u"type:CP"_s, u"ajouter"_s, u"type:CP"_s, u"ok"_s});
+    QVERIFY(f.dialog(NameKind::Class));
+    QVERIFY(QFileInfo(f.folder.filePath(u"CLASSES.txt"_s)).isDir());
 }
 
 QTEST_MAIN(TestChoiceDialogs)
