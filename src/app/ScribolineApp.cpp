@@ -61,6 +61,7 @@ void ScribolineApp::connectMenus()
     on(MenuId::RemoveDefaultPupil, m_defaultPupil.get(), &DefaultPupilCommands::removeDefaultPupil);
     on(MenuId::EnterPassword, m_teacher.get(), &TeacherController::enterPassword);
     on(MenuId::ChangePassword, m_teacher.get(), &TeacherController::changePassword);
+    on(MenuId::LockTeacher, m_teacher.get(), &TeacherController::lockTeacherCommands);
 }
 
 void ScribolineApp::start()

@@ -15,6 +15,8 @@ public:
     virtual void error(QWidget *parent, const QString &text) = 0;
     // Title "Confirmation", OK and Cancel, no icon; true only for OK.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // Title "Question", Oui and Non, question icon; true only for Oui.
+    virtual bool question(QWidget *parent, const QString &text) = 0;
     // A plain box with one OK button and no icon.
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     // An input box; returns the typed text, or an empty text when cancelled.
@@ -23,5 +25,8 @@ public:
     virtual QString secret(QWidget *parent, const QString &title, const QString &prompt, bool *accepted) = 0;
     // A "save as" file chooser; empty when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+                                 const QString &filter) = 0;
+    // An "open" file chooser; empty when cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter) = 0;
 };

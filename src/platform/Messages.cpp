@@ -55,6 +55,17 @@ QString unsafeName()
                           "(CON, PRN, AUX, NUL, COM1, LPT1...).");
 }
 
+QString cannotRename(const QString &from, const QString &to, const QString &reason)
+{
+    return QStringLiteral("Impossible de renommer le fichier %1 en %2 : %3").arg(quoted(from), quoted(to), reason);
+}
+
+QString changeNotUndone(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Le fichier %1 n'a pas pu être remis comme avant (%2). Vérifiez-le avant de continuer.")
+        .arg(quoted(file), reason);
+}
+
 // --- Class and pupil lists ----------------------------------------------
 
 QString listBusy(const QString &list)
@@ -130,6 +141,19 @@ QString pupilNotClicked()
 QString pupilNotAdded()
 {
     return QStringLiteral("Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !");
+}
+
+QString offerMove(const QString &pupil, const QString &fromClass, const QString &toClass)
+{
+    return QStringLiteral("%1 est dans la classe %2. Faire passer %1 en %3 avec ses résultats ?\n\n"
+                          "Oui : c'est le même enfant, qui change de classe.\n"
+                          "Non : c'est un autre enfant.")
+        .arg(pupil, fromClass, toClass);
+}
+
+QString addInitial(const QString &name)
+{
+    return QStringLiteral("Ajoute l'initiale du nom, par exemple : %1 M").arg(name);
 }
 
 // --- Default pupil --------------------------------------------------------
@@ -260,6 +284,61 @@ QString unreadResultLines(int lines)
                       : QStringLiteral("%1 lignes du fichier des résultats n'ont pas pu être lues.").arg(lines);
 }
 
+QString deletionTitle()
+{
+    return QStringLiteral("Suppression des résultats");
+}
+
+QString resultsKeptForOtherClasses(const QStringList &pupilsAndClasses)
+{
+    return QStringLiteral("Ces résultats n'ont pas été effacés, car le même nom est aussi dans la liste d'une autre "
+                          "classe, et ce sont donc aussi les siens : %1.")
+        .arg(pupilsAndClasses.join(QStringLiteral(", ")));
+}
+
+QString pupilInClasses(const QString &pupil, const QStringList &classes)
+{
+    const QString last = classes.constLast();
+    const QString list = classes.size() == 1 ? last
+                                             : classes.mid(0, classes.size() - 1).join(QStringLiteral(", "))
+                                                   + QStringLiteral(" et ") + last;
+    return QStringLiteral("%1 (classe %2)").arg(pupil, list);
+}
+
+// --- Class tools (import, rename, remove, export) ----------------------------
+
+QString pupilNoLongerInClass(const QString &pupil, const QString &className)
+{
+    return QStringLiteral("%1 n'est plus dans la liste de la classe %2 : elle a peut-être été changée sur un autre "
+                          "ordinateur. Rien n'a été changé.")
+        .arg(quoted(pupil), className);
+}
+
+QString pupilNameTakenInClass(const QString &name, const QString &className)
+{
+    return QStringLiteral("Le nom %1 est déjà celui d'un élève de la classe %2 (les majuscules ne comptent pas).")
+        .arg(quoted(name), className);
+}
+
+QString resultFileTaken(const QString &file)
+{
+    return QStringLiteral("Le dossier de la classe contient déjà un fichier de résultats %1, peut-être celui d'un "
+                          "élève retiré d'une classe : choisissez un autre nom.")
+        .arg(quoted(file));
+}
+
+QString defaultPupilProtected(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 est protégé en écriture et nomme cet élève comme élève par défaut : "
+                          "rien n'a été changé.")
+        .arg(quoted(file));
+}
+
+QString newNameUnchanged()
+{
+    return QStringLiteral("Tapez le nouveau nom de l'élève.");
+}
+
 // --- Printer ----------------------------------------------------------------
 
 QString noPrinter()
@@ -330,17 +409,34 @@ QString passwordsDiffer()
     return QStringLiteral("Les deux mots de passe tapés ne sont pas les mêmes. Le mot de passe n'a pas été changé.");
 }
 
-QString passwordChanged()
+QString currentPasswordPrompt()
 {
-    return QStringLiteral("Le mot de passe a été changé. Il faudra taper le nouveau mot de passe pour les "
-                          "commandes de l'enseignant.");
+    return QStringLiteral("Tapez le mot de passe actuel :");
 }
 
-QString passwordNotSaved(const QString &settingsFile)
+QString wrongCurrentPassword()
 {
-    return QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans les réglages de Scriboline "
-                          "(%1). L'ancien mot de passe reste valable.")
-        .arg(settingsFile);
+    return wrongPassword() + QStringLiteral(" Le mot de passe n'a pas été changé.");
+}
+
+QString passwordChanged(const QString &folder)
+{
+    return QStringLiteral("Le mot de passe a été changé. Il vaut pour tous les ordinateurs qui utilisent le dossier "
+                          "de classe %1. Il faudra taper le nouveau mot de passe pour les commandes de "
+                          "l'enseignant.")
+        .arg(quoted(folder));
+}
+
+QString passwordNotSaved(const QString &error)
+{
+    return error + QStringLiteral(" Le nouveau mot de passe n'a pas été enregistré : l'ancien reste valable.");
+}
+
+QString passwordFixedBySystem(const QString &systemFile)
+{
+    return QStringLiteral("Sur cet ordinateur, le mot de passe est fixé par l'administrateur dans le fichier %1 : "
+                          "il ne peut pas être changé depuis Scriboline.")
+        .arg(quoted(systemFile));
 }
 
 QString editorBoxEmpty()
@@ -393,6 +489,18 @@ QString checkerAllListsCorrect(int lists)
 QString checkerProblems(int problems)
 {
     return QStringLiteral("%1 problème(s) trouvé(s).\n").arg(problems);
+}
+
+QString checkerSharedPupil(const QString &pupil, const QStringList &classes, const QString &resultFile)
+{
+    QStringList quotedClasses;
+    for (const QString &c : classes)
+        quotedClasses << quoted(c);
+    const QString last = quotedClasses.takeLast();
+    return QStringLiteral("Attention : %1 est dans les listes des classes %2 et %3 ; ces élèves ont un seul fichier "
+                          "de résultats, %4. S'il s'agit d'enfants différents, renommez-en un (menu Elèves, "
+                          "« Renommer un élève… »).\n")
+        .arg(quoted(pupil), quotedClasses.join(QStringLiteral(", ")), last, quoted(resultFile));
 }
 
 QString findingLine(const QString &file, int line, const QString &item, const QString &rule)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every message the program shows, prints or writes on a terminal, once, by
 // name: a text is changed here and nowhere else. Captions and tool tips of
@@ -20,6 +21,8 @@ QString cannotDelete(const QString &file, const QString &reason);
 QString cannotReadList(const QString &list, const QString &reason);
 QString characterNotStorable(const QString &character);
 QString unsafeName();
+QString cannotRename(const QString &from, const QString &to, const QString &reason);
+QString changeNotUndone(const QString &file, const QString &reason);
 
 // --- Class and pupil lists ----------------------------------------------
 QString listBusy(const QString &list);
@@ -36,6 +39,8 @@ QString pupilAlreadyInList();
 QString pupilNotTyped();
 QString pupilNotClicked();
 QString pupilNotAdded();
+QString offerMove(const QString &pupil, const QString &fromClass, const QString &toClass);
+QString addInitial(const QString &name);
 
 // --- Default pupil --------------------------------------------------------
 QString defaultPupilNotChanged(const QString &file);
@@ -62,6 +67,16 @@ QString pdfFilter();
 QString confirmDeletePupilResults(const QString &pupil);
 QString confirmDeleteClassResults();
 QString unreadResultLines(int lines);
+QString deletionTitle();
+QString resultsKeptForOtherClasses(const QStringList &pupilsAndClasses);
+QString pupilInClasses(const QString &pupil, const QStringList &classes);
+
+// --- Class tools (import, rename, remove, export) ----------------------------
+QString pupilNoLongerInClass(const QString &pupil, const QString &className);
+QString pupilNameTakenInClass(const QString &name, const QString &className);
+QString resultFileTaken(const QString &file);
+QString defaultPupilProtected(const QString &file);
+QString newNameUnchanged();
 
 // --- Printer ----------------------------------------------------------------
 QString noPrinter();
@@ -79,8 +94,11 @@ QString newPasswordAgainPrompt();
 QString emptyPasswordNotChanged();
 QString emptyPassword();
 QString passwordsDiffer();
-QString passwordChanged();
-QString passwordNotSaved(const QString &settingsFile);
+QString currentPasswordPrompt();
+QString wrongCurrentPassword();
+QString passwordChanged(const QString &folder);
+QString passwordNotSaved(const QString &error);
+QString passwordFixedBySystem(const QString &systemFile);
 QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);
@@ -92,6 +110,7 @@ QString checkerNoDictionary();
 QString checkerListMissing(const QString &file);
 QString checkerAllListsCorrect(int lists);
 QString checkerProblems(int problems);
+QString checkerSharedPupil(const QString &pupil, const QStringList &classes, const QString &resultFile);
 QString findingLine(const QString &file, int line, const QString &item, const QString &rule);
 QString findingDuplicate(int firstLine);
 QString findingNotInDictionary(const QString &word);

@@ -18,6 +18,15 @@ bool QtMessageBoxes::confirm(QWidget *parent, const QString &text)
     return box.exec() == QMessageBox::Ok;
 }
 
+bool QtMessageBoxes::question(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    // Escape and the close box answer Non.
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtMessageBoxes::information(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
@@ -44,4 +53,10 @@ QString QtMessageBoxes::saveFileName(QWidget *parent, const QString &title, cons
                                      const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
+QString QtMessageBoxes::openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                     const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }

@@ -44,6 +44,12 @@ QStringList boxKinds(const FakeMessageBoxes &boxes)
         case Kind::SaveFileName:
             kinds << u"save"_s;
             break;
+        case Kind::Question:
+            kinds << u"question"_s;
+            break;
+        case Kind::OpenFileName:
+            kinds << u"open"_s;
+            break;
         }
     }
     return kinds;

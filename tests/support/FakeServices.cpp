@@ -13,6 +13,12 @@ bool FakeMessageBoxes::confirm(QWidget *, const QString &text)
     return confirmAnswers.isEmpty() ? true : confirmAnswers.dequeue();
 }
 
+bool FakeMessageBoxes::question(QWidget *, const QString &text)
+{
+    shown.append({Kind::Question, QStringLiteral("Question"), text});
+    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
 void FakeMessageBoxes::information(QWidget *, const QString &title, const QString &text)
 {
     shown.append({Kind::Information, title, text});
@@ -33,10 +39,18 @@ QString FakeMessageBoxes::secret(QWidget *, const QString &title, const QString 
     return answer.isNull() ? QString() : answer;
 }
 
-QString FakeMessageBoxes::saveFileName(QWidget *, const QString &title, const QString &, const QString &)
+QString FakeMessageBoxes::saveFileName(QWidget *, const QString &title, const QString &suggestedPath, const QString &)
 {
     shown.append({Kind::SaveFileName, title, QString()});
+    lastSuggestedPath = suggestedPath;
     return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+}
+
+QString FakeMessageBoxes::openFileName(QWidget *, const QString &title, const QString &folder, const QString &)
+{
+    shown.append({Kind::OpenFileName, title, QString()});
+    lastSuggestedPath = folder;
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
 QStringList FakeMessageBoxes::errors() const

@@ -23,10 +23,12 @@ public:
     enum class Kind {
         Error,
         Confirm,
+        Question,
         Information,
         Input,
         Secret,
-        SaveFileName
+        SaveFileName,
+        OpenFileName
     };
     struct Shown
     {
@@ -37,16 +39,21 @@ public:
 
     void error(QWidget *, const QString &text) override;
     bool confirm(QWidget *, const QString &text) override;
+    bool question(QWidget *, const QString &text) override;
     void information(QWidget *, const QString &title, const QString &text) override;
     QString input(QWidget *, const QString &title, const QString &prompt) override;
     QString secret(QWidget *, const QString &title, const QString &prompt, bool *accepted) override;
     QString saveFileName(QWidget *, const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString openFileName(QWidget *, const QString &title, const QString &folder, const QString &filter) override;
 
     QList<Shown> shown;
     QQueue<bool> confirmAnswers;     // default: true (OK)
+    QQueue<bool> questionAnswers;    // default: false (Non)
     QQueue<QString> inputAnswers;    // an empty text stands for Cancel
     QQueue<QString> secretAnswers;   // a null QString stands for Cancel
     QQueue<QString> saveFileAnswers; // default: empty (cancelled)
+    QQueue<QString> openFileAnswers; // default: empty (cancelled)
+    QString lastSuggestedPath;       // of the last file chooser
 
     QStringList errors() const; // texts of the "Erreur" boxes, in order
     void clear() { shown.clear(); }
