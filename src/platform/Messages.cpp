@@ -339,6 +339,110 @@ QString newNameUnchanged()
     return QStringLiteral("Tapez le nouveau nom de l'élève.");
 }
 
+QString okCaption()
+{
+    return QStringLiteral("&OK");
+}
+
+QString cancelCaption()
+{
+    return QStringLiteral("&Annuler");
+}
+
+QString classHasNoPupils(const QString &className)
+{
+    return QStringLiteral("La classe %1 n'a aucun élève.").arg(className);
+}
+
+QString pupilsOfClass(const QString &className)
+{
+    return QStringLiteral("Élèves de la classe %1 :").arg(className);
+}
+
+QString choosePupilInList()
+{
+    return QStringLiteral("Choisissez un élève dans la liste.");
+}
+
+QString pickPupilToolTip()
+{
+    return QStringLiteral("Cliquez sur le nom de l'élève.");
+}
+
+QString pupilNameTooLong()
+{
+    return QStringLiteral("Ce nom est trop long pour nommer le fichier des résultats de l'élève : raccourcissez-le.");
+}
+
+QString reasonNotStorable(const QString &character)
+{
+    return QStringLiteral("le caractère « %1 » ne peut pas être enregistré").arg(character);
+}
+
+QString reasonUnsafe()
+{
+    return QStringLiteral("un signe interdit dans un nom de fichier (/ \\ < > : \" | ? * ou deux points de suite) "
+                          "ou un nom réservé");
+}
+
+QString reasonProgramFile(const QString &fileName)
+{
+    return QStringLiteral("%1 est un fichier de Scriboline").arg(quoted(fileName));
+}
+
+QString reasonTooLong()
+{
+    return QStringLiteral("nom trop long");
+}
+
+QString renamePupilTitle()
+{
+    return QStringLiteral("Renommer un élève");
+}
+
+QString newNameLabel()
+{
+    return QStringLiteral("Nouveau nom :");
+}
+
+QString newNameToolTip()
+{
+    return QStringLiteral("Tapez ici le nouveau nom de l'élève choisi dans la liste.");
+}
+
+QString pupilRenamed(const QString &oldName, const QString &newName)
+{
+    return QStringLiteral("%1 s'appelle maintenant %2, dans la liste de la classe, dans le nom de son fichier de "
+                          "résultats et, s'il y a lieu, comme élève par défaut.")
+        .arg(quoted(oldName), quoted(newName));
+}
+
+QString resultsLeftToOtherClasses(const QString &resultFile, const QString &oldName, const QStringList &classes,
+                                  const QString &newName)
+{
+    return QStringLiteral("Le fichier de résultats %1 n'a pas été renommé : il est aussi celui de %2, et reste à "
+                          "cet élève. %3 commence un nouveau fichier de résultats.")
+        .arg(quoted(resultFile), pupilInClasses(oldName, classes), quoted(newName));
+}
+
+QString removePupilTitle()
+{
+    return QStringLiteral("Retirer un élève de la classe");
+}
+
+QString confirmRemovePupil(const QString &pupil, const QString &className, const QString &resultFile)
+{
+    return QStringLiteral("Voulez-vous retirer %1 de la classe %2 ?\n\nSes résultats restent dans le dossier de la "
+                          "classe (fichier %3) : ils reviendront si ce nom est ajouté à nouveau à une classe.")
+        .arg(quoted(pupil), className, quoted(resultFile));
+}
+
+QString pupilRemoved(const QString &pupil, const QString &className, const QString &resultFile)
+{
+    return QStringLiteral("%1 n'est plus dans la classe %2. Ses résultats restent dans le fichier %3.")
+        .arg(quoted(pupil), className, quoted(resultFile));
+}
+
 // --- Printer ----------------------------------------------------------------
 
 QString noPrinter()

@@ -77,6 +77,28 @@ QString pupilNameTakenInClass(const QString &name, const QString &className);
 QString resultFileTaken(const QString &file);
 QString defaultPupilProtected(const QString &file);
 QString newNameUnchanged();
+QString okCaption();
+QString cancelCaption();
+QString classHasNoPupils(const QString &className);
+QString pupilsOfClass(const QString &className);
+QString choosePupilInList();
+QString pickPupilToolTip();
+QString pupilNameTooLong();
+QString reasonNotStorable(const QString &character);
+QString reasonUnsafe();
+QString reasonProgramFile(const QString &fileName);
+QString reasonTooLong();
+// Rename
+QString renamePupilTitle();
+QString newNameLabel();
+QString newNameToolTip();
+QString pupilRenamed(const QString &oldName, const QString &newName);
+QString resultsLeftToOtherClasses(const QString &resultFile, const QString &oldName, const QStringList &classes,
+                                  const QString &newName);
+// Remove
+QString removePupilTitle();
+QString confirmRemovePupil(const QString &pupil, const QString &className, const QString &resultFile);
+QString pupilRemoved(const QString &pupil, const QString &className, const QString &resultFile);
 
 // --- Printer ----------------------------------------------------------------
 QString noPrinter();
