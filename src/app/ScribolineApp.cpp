@@ -62,6 +62,7 @@ void ScribolineApp::connectMenus()
     on(MenuId::DeleteClassResults, m_results.get(), &ResultsController::deleteClassResults);
     on(MenuId::RenamePupil, m_classTools.get(), &ClassTools::renamePupil);
     on(MenuId::RemovePupil, m_classTools.get(), &ClassTools::removePupil);
+    on(MenuId::ExportResults, m_results.get(), &ResultsController::exportClassResults);
     on(MenuId::SetDefaultPupil, m_defaultPupil.get(), &DefaultPupilCommands::setDefaultPupil);
     on(MenuId::RemoveDefaultPupil, m_defaultPupil.get(), &DefaultPupilCommands::removeDefaultPupil);
     on(MenuId::EnterPassword, m_teacher.get(), &TeacherController::enterPassword);

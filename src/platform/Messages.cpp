@@ -443,6 +443,49 @@ QString pupilRemoved(const QString &pupil, const QString &className, const QStri
         .arg(quoted(pupil), className, quoted(resultFile));
 }
 
+QString exportTitle()
+{
+    return QStringLiteral("Exporter les résultats de la classe");
+}
+
+QString exportFileStem()
+{
+    return QStringLiteral("Résultats");
+}
+
+QString csvFilter()
+{
+    return QStringLiteral("Tableaux CSV (*.csv)");
+}
+
+QString exportNotWritten()
+{
+    return QStringLiteral("Les résultats n'ont pas été exportés.");
+}
+
+QString resultsExported(int results, int pupils, const QString &className, const QString &file)
+{
+    if (results == 0) {
+        return QStringLiteral("La classe %1 n'a encore aucun résultat : le fichier %2 ne contient que la ligne des "
+                              "titres.")
+            .arg(className, quoted(file));
+    }
+    const QString what = results == 1 ? QStringLiteral("1 résultat") : QStringLiteral("%1 résultats").arg(results);
+    const QString who = pupils == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(pupils);
+    const QString verb = results == 1 ? QStringLiteral("a été exporté") : QStringLiteral("ont été exportés");
+    return QStringLiteral("%1 de %2 de la classe %3 %4 dans le fichier %5, que l'on ouvre avec un tableur.")
+        .arg(what, who, className, verb, quoted(file));
+}
+
+QString exportSkippedLines(int lines)
+{
+    return lines == 1 ? QStringLiteral("1 ligne des fichiers de résultats n'a pas pu être lue : elle n'est pas dans "
+                                       "le tableau.")
+                      : QStringLiteral("%1 lignes des fichiers de résultats n'ont pas pu être lues : elles ne sont pas "
+                                       "dans le tableau.")
+                            .arg(lines);
+}
+
 // --- Printer ----------------------------------------------------------------
 
 QString noPrinter()

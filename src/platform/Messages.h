@@ -99,6 +99,13 @@ QString resultsLeftToOtherClasses(const QString &resultFile, const QString &oldN
 QString removePupilTitle();
 QString confirmRemovePupil(const QString &pupil, const QString &className, const QString &resultFile);
 QString pupilRemoved(const QString &pupil, const QString &className, const QString &resultFile);
+// Export
+QString exportTitle();
+QString exportFileStem();
+QString csvFilter();
+QString exportNotWritten();
+QString resultsExported(int results, int pupils, const QString &className, const QString &file);
+QString exportSkippedLines(int lines);
 
 // --- Printer ----------------------------------------------------------------
 QString noPrinter();
