@@ -60,6 +60,7 @@ void ScribolineApp::connectMenus()
     on(MenuId::PrintClassResults, m_results.get(), &ResultsController::printLevelResults);
     on(MenuId::DeletePupilResults, m_results.get(), &ResultsController::deletePupilResults);
     on(MenuId::DeleteClassResults, m_results.get(), &ResultsController::deleteClassResults);
+    on(MenuId::ImportPupils, m_classTools.get(), &ClassTools::importPupils);
     on(MenuId::RenamePupil, m_classTools.get(), &ClassTools::renamePupil);
     on(MenuId::RemovePupil, m_classTools.get(), &ClassTools::removePupil);
     on(MenuId::ExportResults, m_results.get(), &ResultsController::exportClassResults);

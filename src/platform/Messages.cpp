@@ -36,6 +36,11 @@ QString cannotDelete(const QString &file, const QString &reason)
     return QStringLiteral("Impossible de supprimer le fichier %1 : %2").arg(quoted(file), reason);
 }
 
+QString fileNotFound()
+{
+    return QStringLiteral("Le fichier est introuvable.");
+}
+
 QString cannotReadList(const QString &list, const QString &reason)
 {
     return QStringLiteral("Impossible de lire la liste %1 : %2").arg(quoted(list), reason);
@@ -441,6 +446,126 @@ QString pupilRemoved(const QString &pupil, const QString &className, const QStri
 {
     return QStringLiteral("%1 n'est plus dans la classe %2. Ses résultats restent dans le fichier %3.")
         .arg(quoted(pupil), className, quoted(resultFile));
+}
+
+QString importTitle()
+{
+    return QStringLiteral("Importer des élèves");
+}
+
+QString importWindowTitle(const QString &className)
+{
+    return QStringLiteral("Importer des élèves dans la classe %1").arg(className);
+}
+
+QString importFilter()
+{
+    return QStringLiteral("Listes d'élèves (*.csv *.txt);;Tous les fichiers (*)");
+}
+
+QString importFileTooBig(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 est trop grand pour être une liste d'élèves : rien n'a été importé.")
+        .arg(quoted(file));
+}
+
+QString importNothingFound(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 ne contient aucun nom d'élève : rien n'a été importé.").arg(quoted(file));
+}
+
+QString importFileRead(const QString &file, int names, const QString &encoding)
+{
+    return QStringLiteral("Fichier %1 : %2 lu%3 (%4).")
+        .arg(quoted(file), names == 1 ? QStringLiteral("1 nom") : QStringLiteral("%1 noms").arg(names),
+             names == 1 ? QString() : QStringLiteral("s"), encoding);
+}
+
+QString importFormLabel()
+{
+    return QStringLiteral("Forme des noms :");
+}
+
+QString formFirstName()
+{
+    return QStringLiteral("Prénom");
+}
+
+QString formFirstNameInitial()
+{
+    return QStringLiteral("Prénom N");
+}
+
+QString formFullName()
+{
+    return QStringLiteral("Prénom Nom");
+}
+
+QString importListToolTip()
+{
+    return QStringLiteral("Les noms en noir seront ajoutés ; ceux en gris ne le seront pas, pour la raison "
+                          "indiquée.");
+}
+
+QString importAlreadyInClass()
+{
+    return QStringLiteral("déjà dans la classe");
+}
+
+QString importInOtherClass(const QString &className)
+{
+    return QStringLiteral("dans la classe %1").arg(className);
+}
+
+QString importTwiceInFile()
+{
+    return QStringLiteral("deux fois dans le fichier");
+}
+
+QString importNotAdded(const QString &name, const QString &reason)
+{
+    return QStringLiteral("%1 — %2").arg(name, reason);
+}
+
+QString importMoveOffer(const QString &name, const QString &reason, const QString &className)
+{
+    return QStringLiteral("%1 — %2 (cochez pour faire passer en %3)").arg(name, reason, className);
+}
+
+QString importMoveToolTip(const QString &className)
+{
+    return QStringLiteral("Cochez si c'est le même enfant : il passera en %1 avec ses résultats. S'il s'agit d'un "
+                          "autre enfant, choisissez une autre forme des noms.")
+        .arg(className);
+}
+
+QString importSummary(int added, int moved, int notAdded, const QString &className)
+{
+    QString text = added == 1 ? QStringLiteral("1 élève sera ajouté à la classe %1.").arg(className)
+                              : QStringLiteral("%1 élèves seront ajoutés à la classe %2.").arg(added).arg(className);
+    if (moved > 0) {
+        text += moved == 1 ? QStringLiteral(" 1 élève passera d'une autre classe en %1.").arg(className)
+                           : QStringLiteral(" %1 élèves passeront d'une autre classe en %2.").arg(moved).arg(className);
+    }
+    if (notAdded > 0) {
+        text += notAdded == 1 ? QStringLiteral(" 1 nom, en gris, ne sera pas ajouté.")
+                              : QStringLiteral(" %1 noms, en gris, ne seront pas ajoutés.").arg(notAdded);
+    }
+    return text;
+}
+
+QString pupilsImported(int added, int moved, const QString &className)
+{
+    QString text = added == 1 ? QStringLiteral("1 élève a été ajouté à la classe %1.").arg(className)
+                              : QStringLiteral("%1 élèves ont été ajoutés à la classe %2.").arg(added).arg(className);
+    if (moved > 0) {
+        text += moved == 1
+                    ? QStringLiteral(" 1 élève est passé d'une autre classe en %1 avec ses résultats.").arg(className)
+                    : QStringLiteral(" %1 élèves sont passés d'une autre classe en %2 avec leurs résultats.")
+                          .arg(moved)
+                          .arg(className);
+    }
+    return text;
 }
 
 QString exportTitle()

@@ -18,6 +18,7 @@ QString quoted(const QString &name);
 QString cannotRead(const QString &file, const QString &reason);
 QString cannotWrite(const QString &file, const QString &reason);
 QString cannotDelete(const QString &file, const QString &reason);
+QString fileNotFound();
 QString cannotReadList(const QString &list, const QString &reason);
 QString characterNotStorable(const QString &character);
 QString unsafeName();
@@ -99,6 +100,26 @@ QString resultsLeftToOtherClasses(const QString &resultFile, const QString &oldN
 QString removePupilTitle();
 QString confirmRemovePupil(const QString &pupil, const QString &className, const QString &resultFile);
 QString pupilRemoved(const QString &pupil, const QString &className, const QString &resultFile);
+// Import
+QString importTitle();
+QString importWindowTitle(const QString &className);
+QString importFilter();
+QString importFileTooBig(const QString &file);
+QString importNothingFound(const QString &file);
+QString importFileRead(const QString &file, int names, const QString &encoding);
+QString importFormLabel();
+QString formFirstName();
+QString formFirstNameInitial();
+QString formFullName();
+QString importListToolTip();
+QString importAlreadyInClass();
+QString importInOtherClass(const QString &className);
+QString importTwiceInFile();
+QString importNotAdded(const QString &name, const QString &reason);
+QString importMoveOffer(const QString &name, const QString &reason, const QString &className);
+QString importMoveToolTip(const QString &className);
+QString importSummary(int added, int moved, int notAdded, const QString &className);
+QString pupilsImported(int added, int moved, const QString &className);
 // Export
 QString exportTitle();
 QString exportFileStem();

@@ -2,14 +2,21 @@
 
 #include "platform/Messages.h"
 
+#include "ImportWindow.h"
 #include "PupilNameRules.h"
 #include "PupilPickWindow.h"
+#include "core/ByteFile.h"
+#include "core/ClassFolder.h"
 #include "core/FileSteps.h"
 #include "core/ListFile.h"
 #include "core/PupilChanges.h"
+#include "core/PupilImport.h"
 #include "core/ResultFile.h"
 #include "core/Session.h"
 #include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 ClassTools::ClassTools(Session &session, const Services &services, QWidget *startPage, QObject *parent)
     : QObject(parent)
@@ -21,8 +28,87 @@ ClassTools::ClassTools(Session &session, const Services &services, QWidget *star
 
 ClassTools::~ClassTools()
 {
-    // A parentless window: it goes with the program.
+    // Parentless windows: they go with the program.
     delete m_pick.data();
+    delete m_import.data();
+}
+
+ImportWindow *ClassTools::importWindow() const
+{
+    return m_import.data();
+}
+
+void ClassTools::importPupils()
+{
+    m_session.applyMenuEvent(MenuEvent::ClassToolChosen);
+    if (m_import)
+        return;
+    const QString className = m_session.currentClass();
+    if (className.isEmpty()) {
+        m_services.boxes->error(m_startPage, messages::noClassChosen());
+        return;
+    }
+    const QString path = m_services.boxes->openFileName(m_startPage, messages::importTitle(), QDir::currentPath(),
+                                                        messages::importFilter());
+    if (path.isEmpty())
+        return;
+    const QString shownName = QFileInfo(path).fileName();
+    if (QFileInfo(path).size() > maxImportBytes) {
+        m_services.boxes->error(m_startPage, messages::importFileTooBig(shownName));
+        return;
+    }
+    const bytefile::Read read = bytefile::read(path);
+    if (!read.ok) {
+        m_services.boxes->error(m_startPage,
+                                read.exists ? read.error : messages::cannotRead(path, messages::fileNotFound()));
+        return;
+    }
+    pupilimport::Parsed parsed = pupilimport::parse(read.bytes);
+    if (parsed.entries.isEmpty()) {
+        m_services.boxes->error(m_startPage, messages::importNothingFound(shownName));
+        return;
+    }
+    m_import = new ImportWindow(className, shownName, std::move(parsed), m_startPage);
+    connect(m_import, &ImportWindow::okPressed, this, &ClassTools::onImportOk);
+    m_import->show();
+    m_import->raise();
+    m_import->activateWindow();
+}
+
+void ClassTools::onImportOk()
+{
+    const QString className = m_import->className();
+    // Planned again on the folder as it is now: another PC may have added
+    // or moved a pupil since the preview was read.
+    const QList<ImportPlan::Item> items = ImportPlan::plan(m_import->parsed().entries, m_import->form(), className,
+                                                           ListFile::pupils(className).load(), ClassFolder::read());
+    const QStringList added = ImportPlan::namesAdded(items);
+    QString error;
+    if (!added.isEmpty() && !ListFile::pupils(className).saveMerged(added, &error)) {
+        m_services.boxes->error(m_import, error);
+        return;
+    }
+    const QStringList ticked = m_import->movesTicked();
+    QStringList moved;
+    QStringList failures;
+    FileSteps steps;
+    for (const ImportPlan::Item &item : items) {
+        if (item.fate != ImportPlan::Fate::InOtherClass || !ticked.contains(item.listedName))
+            continue;
+        const PupilChanges::Outcome outcome = PupilChanges(steps).move(item.listedName, item.otherClass, className);
+        if (outcome.ok)
+            moved << item.listedName;
+        else
+            failures << outcome.error;
+    }
+    m_import->close();
+    QString text = messages::pupilsImported(int(added.size()), int(moved.size()), className);
+    if (!failures.isEmpty())
+        text += QStringLiteral("\n\n") + failures.join(QStringLiteral("\n"));
+    if (failures.isEmpty())
+        m_services.boxes->information(m_startPage, messages::importTitle(), text);
+    else
+        m_services.boxes->error(m_startPage, text);
 }
 
 PupilPickWindow *ClassTools::pickWindow() const
