@@ -12,8 +12,9 @@ set -eu
 # window icon), the Liberation fonts that stand in for Times New
 # Roman and Courier New, and the tools that the tests and the asset scripts
 # call (PDF to text, speech and sound, French spelling, desktop entry and
-# AppStream validators, the formatter and Python for the source checks, a
-# FAT file system without a kernel module for the storage tests).
+# AppStream validators, the formatter and Python for the source checks and
+# for reading back the exported results table, a FAT file system without a
+# kernel module for the storage tests).
 packages="
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6

@@ -35,7 +35,8 @@ private slots:
     void checkStoredPassword()
     {
         const QtPasswordHasher hasher;
-        const PasswordStore store(hasher, m_dir.filePath(QStringLiteral("reglages.ini")));
+        const PasswordStore store(hasher, {QString(), m_dir.filePath(QStringLiteral("scriboline.ini")),
+                                           m_dir.filePath(QStringLiteral("reglages.ini"))});
         QVERIFY(store.change(QStringLiteral("Ecole2024"), nullptr));
         QBENCHMARK
         {

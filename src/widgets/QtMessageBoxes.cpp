@@ -23,6 +23,7 @@ bool QtMessageBoxes::question(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::No);
+    // Escape and the close box answer Non.
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -53,4 +54,10 @@ QString QtMessageBoxes::saveFileName(QWidget *parent, const QString &title, cons
                                      const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
+QString QtMessageBoxes::openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                     const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
