@@ -15,7 +15,7 @@ public:
     virtual void error(QWidget *parent, const QString &text) = 0;
     // Title "Confirmation", OK and Cancel, no icon; true only for OK.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
-    // Title "Question", Oui and Non, question icon; true only for Oui.
+    // Title "Question", question icon, Oui and Non (Non by default); true only for Oui.
     virtual bool question(QWidget *parent, const QString &text) = 0;
     // A plain box with one OK button and no icon.
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;

@@ -22,7 +22,7 @@ bool QtMessageBoxes::question(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
-    // Escape and the close box answer Non.
+    box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

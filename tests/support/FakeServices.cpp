@@ -16,7 +16,7 @@ bool FakeMessageBoxes::confirm(QWidget *, const QString &text)
 bool FakeMessageBoxes::question(QWidget *, const QString &text)
 {
     shown.append({Kind::Question, QStringLiteral("Question"), text});
-    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+    return questionAnswers.isEmpty() ? true : questionAnswers.dequeue();
 }
 
 void FakeMessageBoxes::information(QWidget *, const QString &title, const QString &text)

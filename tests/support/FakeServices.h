@@ -48,7 +48,7 @@ public:
 
     QList<Shown> shown;
     QQueue<bool> confirmAnswers;     // default: true (OK)
-    QQueue<bool> questionAnswers;    // default: false (Non)
+    QQueue<bool> questionAnswers;    // default: true (Oui)
     QQueue<QString> inputAnswers;    // an empty text stands for Cancel
     QQueue<QString> secretAnswers;   // a null QString stands for Cancel
     QQueue<QString> saveFileAnswers; // default: empty (cancelled)
