@@ -5,6 +5,14 @@
 ClassFolder::ClassFolder(QList<ClassList> classes)
     : m_classes(std::move(classes))
 {
+    for (const ClassList &c : std::as_const(m_classes)) {
+        for (const QString &listed : c.pupils) {
+            QList<Place> &places = m_places[listed.toCaseFolded()];
+            // One place a class: the first spelling of its list.
+            if (places.isEmpty() || places.constLast().className != c.className)
+                places.append({c.className, listed});
+        }
+    }
 }
 
 ClassFolder ClassFolder::read()
@@ -26,22 +34,14 @@ bool ClassFolder::sameClass(const QString &a, const QString &b)
 
 bool ClassFolder::samePupil(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.toCaseFolded() == b.toCaseFolded();
 }
 
 QList<ClassFolder::Place> ClassFolder::placesOf(const QString &pupil, const QString &exceptClass) const
 {
-    QList<Place> places;
-    for (const ClassList &c : m_classes) {
-        if (!exceptClass.isNull() && sameClass(c.className, exceptClass))
-            continue;
-        for (const QString &listed : c.pupils) {
-            if (samePupil(listed, pupil)) {
-                places.append({c.className, listed});
-                break;
-            }
-        }
-    }
+    QList<Place> places = m_places.value(pupil.toCaseFolded());
+    if (!exceptClass.isNull())
+        places.removeIf([&](const Place &p) { return sameClass(p.className, exceptClass); });
     return places;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,4 +49,7 @@ public:
 
 private:
     QList<ClassList> m_classes;
+    // Case-folded name → where it is listed, in class order: an import of a
+    // long file looks every name up.
+    QHash<QString, QList<Place>> m_places;
 };

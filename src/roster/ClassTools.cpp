@@ -18,6 +18,25 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// A box opened from a tool window gives the keyboard to the main window
+// when it closes, under some window managers: give it back to the window
+// that stays open.
+void refocus(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void ClassTools::refocusAfter(QWidget *window, const QString &error)
+{
+    m_services.boxes->error(window, error);
+    refocus(window);
+}
+
 ClassTools::ClassTools(Session &session, const Services &services, QWidget *startPage, QObject *parent)
     : QObject(parent)
     , m_session(session)
@@ -85,7 +104,7 @@ void ClassTools::onImportOk()
     const QStringList added = ImportPlan::namesAdded(items);
     QString error;
     if (!added.isEmpty() && !ListFile::pupils(className).saveMerged(added, &error)) {
-        m_services.boxes->error(m_import, error);
+        refocusAfter(m_import, error);
         return;
     }
     const QStringList ticked = m_import->movesTicked();
@@ -159,22 +178,22 @@ void ClassTools::onRenameOk()
     const QString oldName = m_pick->chosenPupil();
     const QString newName = m_pick->newName();
     if (oldName.isEmpty()) {
-        m_services.boxes->error(m_pick, messages::choosePupilInList());
+        refocusAfter(m_pick, messages::choosePupilInList());
         return;
     }
     if (newName.isEmpty() || newName == oldName) {
-        m_services.boxes->error(m_pick, messages::newNameUnchanged());
+        refocusAfter(m_pick, messages::newNameUnchanged());
         return;
     }
     if (const PupilNameRules::Problem problem = PupilNameRules::problem(newName); !problem.ok()) {
-        m_services.boxes->error(m_pick, problem.message);
+        refocusAfter(m_pick, problem.message);
         return;
     }
     FileSteps steps;
     const PupilChanges::Outcome outcome = PupilChanges(steps).rename(className, oldName, newName);
     if (!outcome.ok) {
         // The window stays open: the teacher may try another name.
-        m_services.boxes->error(m_pick, outcome.error);
+        refocusAfter(m_pick, outcome.error);
         return;
     }
     m_pick->close();
@@ -193,16 +212,18 @@ void ClassTools::onRemoveOk()
     const QString className = m_pick->className();
     const QString pupil = m_pick->chosenPupil();
     if (pupil.isEmpty()) {
-        m_services.boxes->error(m_pick, messages::choosePupilInList());
+        refocusAfter(m_pick, messages::choosePupilInList());
         return;
     }
     const QString resultFile = ResultFile(pupil).fileName();
-    if (!m_services.boxes->confirm(m_pick, messages::confirmRemovePupil(pupil, className, resultFile)))
+    if (!m_services.boxes->confirm(m_pick, messages::confirmRemovePupil(pupil, className, resultFile))) {
+        refocus(m_pick);
         return;
+    }
     FileSteps steps;
     const PupilChanges::Outcome outcome = PupilChanges(steps).remove(className, pupil);
     if (!outcome.ok) {
-        m_services.boxes->error(m_pick, outcome.error);
+        refocusAfter(m_pick, outcome.error);
         return;
     }
     m_pick->close();

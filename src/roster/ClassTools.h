@@ -40,6 +40,8 @@ private:
     void onRenameOk();
     void onRemoveOk();
     void onImportOk();
+    // The "Erreur" box of a window that stays open, which then gets the keyboard back.
+    void refocusAfter(QWidget *window, const QString &error);
 
     Session &m_session;
     Services m_services;

@@ -5,16 +5,18 @@
 #include "PupilNameRules.h"
 #include "core/ClassFolder.h"
 
+#include <QSet>
+
 QList<ImportPlan::Item> ImportPlan::plan(const QList<pupilimport::Entry> &entries, pupilimport::Form form,
                                          const QString &className, const QStringList &classPupils,
                                          const ClassFolder &folder)
 {
     QList<Item> items;
-    const auto holds = [](const QStringList &names, const QString &name) {
-        return std::any_of(names.cbegin(), names.cend(),
-                           [&](const QString &n) { return ClassFolder::samePupil(n, name); });
-    };
-    QStringList seen;
+    // Case-folded, so that a long file is planned in linear time.
+    QSet<QString> inClass;
+    for (const QString &pupil : classPupils)
+        inClass.insert(pupil.toCaseFolded());
+    QSet<QString> seen;
     for (const pupilimport::Entry &entry : entries) {
         Item item;
         item.name = pupilimport::nameOf(entry, form);
@@ -22,10 +24,10 @@ QList<ImportPlan::Item> ImportPlan::plan(const QList<pupilimport::Entry> &entrie
         if (!problem.ok()) {
             item.fate = Fate::Refused;
             item.reason = problem.reason;
-        } else if (holds(seen, item.name)) {
+        } else if (seen.contains(item.name.toCaseFolded())) {
             item.fate = Fate::TwiceInFile;
             item.reason = messages::importTwiceInFile();
-        } else if (holds(classPupils, item.name)) {
+        } else if (inClass.contains(item.name.toCaseFolded())) {
             item.fate = Fate::AlreadyInClass;
             item.reason = messages::importAlreadyInClass();
         } else if (const QList<ClassFolder::Place> places = folder.placesOf(item.name, className); !places.isEmpty()) {
@@ -34,7 +36,7 @@ QList<ImportPlan::Item> ImportPlan::plan(const QList<pupilimport::Entry> &entrie
             item.listedName = places.first().pupil;
             item.reason = messages::importInOtherClass(item.otherClass);
         }
-        seen << item.name;
+        seen.insert(item.name.toCaseFolded());
         items << item;
     }
     return items;
