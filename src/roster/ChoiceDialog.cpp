@@ -25,6 +25,7 @@ ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *sta
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setUp(kind);
+    setOpener(startPage);
     if (m_startPage)
         m_startPage->setEnabled(false);
 }
@@ -73,6 +74,11 @@ void ChoiceDialog::setUp(NameKind kind)
     setTabOrder(addButton, ok);
     m_combo->setFocus();
     windowstyle::centreOnScreen(this);
+}
+
+void ChoiceDialog::setOpener(QWidget *window)
+{
+    windowstyle::setOpener(this, window);
 }
 
 QPushButton *ChoiceDialog::button(const char *objectName) const
@@ -158,4 +164,5 @@ void ChoiceDialog::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+    windowstyle::giveKeyboardTo(windowstyle::opener(this));
 }

@@ -1,13 +1,15 @@
 #include "PageLockWindow.h"
 
+#include "WindowStyle.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-// Not a child of the locked window: disabling that window would disable it too.
 PageLockWindow::PageLockWindow(QWidget *lockedWindow)
     : QWidget(nullptr)
     , m_locked(lockedWindow)
 {
+    windowstyle::setOpener(this, lockedWindow);
 }
 
 void PageLockWindow::lockPage()
@@ -21,6 +23,8 @@ void PageLockWindow::closeEvent(QCloseEvent *event)
     if (m_locked)
         m_locked->setEnabled(true);
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        windowstyle::giveKeyboardTo(m_locked);
 }
 
 void PageLockWindow::keyPressEvent(QKeyEvent *event)

@@ -12,11 +12,13 @@
 #include <QPushButton>
 
 // Not a child of the start page: disabling the page would disable it too.
+// For the window manager it is the start page's dialog all the same.
 PasswordDialog::PasswordDialog(QWidget *startPage)
     : QWidget(nullptr)
     , m_startPage(startPage)
 {
     setupUi();
+    windowstyle::setOpener(this, startPage);
     if (m_startPage)
         m_startPage->setEnabled(false);
     windowstyle::centreOnScreen(this);
@@ -106,6 +108,7 @@ void PasswordDialog::closeEvent(QCloseEvent *event)
     if (!m_answered)
         cancel();
     QWidget::closeEvent(event);
+    windowstyle::giveKeyboardTo(m_startPage);
 }
 
 void PasswordDialog::keyPressEvent(QKeyEvent *event)
