@@ -11,6 +11,7 @@
 #include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
+#include <QShortcutEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,8 @@ void ChoiceDialog::setUp(NameKind kind)
     connect(newButton, &QPushButton::clicked, this, &ChoiceDialog::onNew);
     connect(addButton, &QPushButton::clicked, this, &ChoiceDialog::onAdd);
     connect(ok, &QPushButton::clicked, this, &ChoiceDialog::onOk);
+    for (QPushButton *button : {newButton, addButton, ok})
+        button->installEventFilter(this);
 
     setTabOrder(m_combo, newButton);
     setTabOrder(newButton, addButton);
@@ -109,8 +112,10 @@ void ChoiceDialog::onAdd()
         m_combo->insertItem(outcome.index, m_combo->text());
     else
         m_services.boxes->error(this, outcome.error);
-    // Refused or not, the field is ready for the next name.
+    // Refused or not, the field is ready for the next name, and the
+    // keyboard in it (the access key left it on the button).
     m_combo->setText(QString());
+    m_combo->setFocus();
 }
 
 void ChoiceDialog::onOk()
@@ -127,6 +132,8 @@ bool ChoiceDialog::tryAccept()
     const NameChoice::Outcome outcome = m_choice.choose(name);
     if (!outcome.ok()) {
         m_services.boxes->error(this, outcome.error);
+        // The name is to be typed or corrected.
+        m_combo->setFocus();
         return false;
     }
     QString error;
@@ -155,6 +162,22 @@ void ChoiceDialog::reject()
 {
     // Escape: OK is the cancel button.
     onOk();
+}
+
+bool ChoiceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // An access key (Alt+A) presses its button at once, not after the
+    // 100 ms of Qt's animated click: the name typed right after it must
+    // reach the entry field, which the button gives the keyboard back to.
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && button->isEnabled() && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ChoiceDialog::closeEvent(QCloseEvent *event)

@@ -55,6 +55,7 @@ protected:
 
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp(NameKind kind);
