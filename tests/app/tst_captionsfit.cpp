@@ -232,17 +232,29 @@ QWidget *TestCaptionsFit::open(const QString &name)
         app.teacher().enterPassword();
     else if (name.startsWith(QStringLiteral("frmNiv")))
         app.exercises().showLevel(name.mid(name.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt());
+    else if (name == QStringLiteral("frmProgrèsElève, sans résultat")) {
+        app.session().setCurrentPupil(QStringLiteral("Zoé"));
+        app.results().showProgress();
+        return open(QStringLiteral("frmProgrèsElève"));
+    }
     const QList<QWidget *> shown = visibleWindows(name);
     return shown.isEmpty() ? nullptr : shown.first();
 }
 
 QStringList TestCaptionsFit::misfits(const QWidget *window)
 {
+    // A hidden control that a layout places has no size before it shows;
+    // a hidden control placed by the design has its own.
+    const auto placed = [](const QWidget *control) { return !control->isHidden() || !control->size().isEmpty(); };
     QStringList found;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        found << labelMisfits(label);
-    for (const QPushButton *button : window->findChildren<QPushButton *>())
-        found << buttonMisfits(button);
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (placed(label))
+            found << labelMisfits(label);
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (placed(button))
+            found << buttonMisfits(button);
+    }
     for (const QTableWidget *table : window->findChildren<QTableWidget *>())
         found << tableMisfits(table);
     return found;
@@ -259,6 +271,7 @@ void TestCaptionsFit::window_data()
         QStringLiteral("frmLecRésElCh"),
         QStringLiteral("frmLectRésultElèves"),
         QStringLiteral("frmProgrèsElève"),
+        QStringLiteral("frmProgrèsElève, sans résultat"),
         QStringLiteral("frmMotDePasse"),
     };
     for (int level = 1; level <= 9; ++level)

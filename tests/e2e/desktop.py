@@ -24,8 +24,10 @@ import time
 import unittest
 import zlib
 
-# Generous: the build machine may be busy with other builds.
-TIMEOUT = 20.0
+# Generous: the build machine may be busy with other builds, and a first
+# start reads fonts and themes from a cold disk.
+TIMEOUT = 30.0
+START_TIMEOUT = 90.0
 POLL = 0.05
 
 
@@ -85,20 +87,25 @@ class Desktop:
             raise DesktopError("Xvfb did not start")
         self.display = ":" + number
         self._framebuffer = os.path.join(fbdir, "Xvfb_screen0")
-        self.openbox = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.x_env(),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"),
-                   "Openbox to manage the screen")
+        # Openbox with its own home: its settings and caches, not the user's.
+        env = self.x_env()
+        env.update(self.home_env())
+        with open(os.path.join(self.root, "openbox.log"), "wb") as log:
+            self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
+
+        def managed():
+            if self.openbox.poll() is not None:
+                raise DesktopError("Openbox stopped: " + self.read_log("openbox.log"))
+            return "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK")
+
+        wait_until(managed, "Openbox to manage the screen", timeout=START_TIMEOUT)
 
     def launch(self, *arguments):
         """Starts Scriboline with the class folder as its argument."""
         env = self.x_env()
+        env.update(self.home_env())
         env.update({
             "QT_QPA_PLATFORM": "xcb",
-            "HOME": self.home,
-            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
-            "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
             # The program must speak French in a session that does not.
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
@@ -110,7 +117,12 @@ class Desktop:
             self.app = subprocess.Popen(
                 [self.program, *arguments, self.folder], env=env, cwd=self.root,
                 stdout=log, stderr=subprocess.STDOUT)
-        return wait_until(lambda: self.window("SCRIBOLINE    Février 2007"), "the start page", desktop=self)
+        def shown():
+            if self.app.poll() is not None:
+                raise DesktopError("Scriboline stopped with %d: %s" % (self.app.returncode, self.log()))
+            return self.window("SCRIBOLINE    Février 2007")
+
+        return wait_until(shown, "the start page", timeout=START_TIMEOUT, desktop=self)
 
     def stop(self):
         for process in (self.app, self.openbox, self.xvfb):
@@ -124,11 +136,22 @@ class Desktop:
         shutil.rmtree(self.root, ignore_errors=True)
 
     def log(self):
+        return self.read_log(self.app_log)
+
+    def read_log(self, name):
         try:
-            with open(self.app_log, encoding="utf-8", errors="replace") as log:
+            with open(os.path.join(self.root, name), encoding="utf-8", errors="replace") as log:
                 return log.read()
         except OSError:
             return ""
+
+    def home_env(self):
+        return {
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
+        }
 
     def x_env(self):
         env = dict(os.environ)
