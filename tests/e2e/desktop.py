@@ -78,7 +78,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % (self.width, self.height), "-nolisten", "tcp", "-fbdir", fbdir],
+             "%dx%dx24" % (self.width, self.height), "-nolisten", "tcp", "-noreset", "-fbdir", fbdir],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -87,6 +87,8 @@ class Desktop:
             raise DesktopError("Xvfb did not start")
         self.display = ":" + number
         self._framebuffer = os.path.join(fbdir, "Xvfb_screen0")
+        # Xvfb may name its display before it serves it.
+        wait_until(self.x_answers, "Xvfb to serve %s" % self.display, timeout=START_TIMEOUT)
         # Openbox with its own home: its settings and caches, not the user's.
         env = self.x_env()
         env.update(self.home_env())
@@ -159,6 +161,10 @@ class Desktop:
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("XAUTHORITY", None)
         return env
+
+    def x_answers(self):
+        return subprocess.run(["xprop", "-root", "RESOURCE_MANAGER"], env=self.x_env(),
+                              capture_output=True, timeout=TIMEOUT).returncode == 0
 
     def x(self, *command):
         result = subprocess.run(command, env=self.x_env(), capture_output=True, text=True, timeout=TIMEOUT)
