@@ -11,10 +11,10 @@
 #include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
-#include <QShortcutEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 // Not a child of the start page: disabling the page would disable it too.
 ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage)
