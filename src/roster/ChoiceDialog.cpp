@@ -27,8 +27,10 @@ ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *sta
     setAttribute(Qt::WA_DeleteOnClose);
     setUp(kind);
     setOpener(startPage);
-    if (m_startPage)
+    if (m_startPage) {
         m_startPage->setEnabled(false);
+        windowstyle::passKeyboardWhileDisabled(m_startPage, this);
+    }
 }
 
 void ChoiceDialog::setUp(NameKind kind)

@@ -1,6 +1,7 @@
 #include "PupilDialog.h"
 
 #include "ChoiceDialogLayout.h"
+#include "widgets/WindowStyle.h"
 
 PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &otherWindows,
                          const QString &className)
@@ -10,6 +11,7 @@ PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QLi
     for (QWidget *window : otherWindows) {
         m_otherWindows.append(window);
         window->setEnabled(false);
+        windowstyle::passKeyboardWhileDisabled(window, this);
     }
     setWindowTitle(captionFor(m_className));
     loadList(ListFile::pupils(m_className));

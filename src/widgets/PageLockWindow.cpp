@@ -14,8 +14,10 @@ PageLockWindow::PageLockWindow(QWidget *lockedWindow)
 
 void PageLockWindow::lockPage()
 {
-    if (m_locked)
-        m_locked->setEnabled(false);
+    if (!m_locked)
+        return;
+    m_locked->setEnabled(false);
+    windowstyle::passKeyboardWhileDisabled(m_locked, this);
 }
 
 void PageLockWindow::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -118,6 +119,34 @@ WindowHints *ensureHints(QWidget *window)
     return new WindowHints(window);
 }
 
+// Watches a window for the dialog that keeps it disabled.
+class KeyboardPasser : public QObject
+{
+public:
+    KeyboardPasser(QWidget *watched, QWidget *dialog)
+        : QObject(dialog)
+        , m_watched(watched)
+        , m_dialog(dialog)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_watched && event->type() == QEvent::WindowActivate && !m_watched->isEnabled()
+            && m_dialog->isVisible()) {
+            // After the activation has run its course, not inside it.
+            QTimer::singleShot(0, m_dialog, [dialog = m_dialog] { giveKeyboardTo(dialog); });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_watched;
+    QWidget *m_dialog;
+};
+
 } // namespace
 
 void setFrame(QWidget *window, Frame frame)
@@ -158,6 +187,12 @@ QWidget *opener(const QWidget *dialog)
 void keepOutOfTaskBar(QWidget *window)
 {
     ensureHints(window)->outOfTaskBar = true;
+}
+
+void passKeyboardWhileDisabled(QWidget *disabledWindow, QWidget *dialog)
+{
+    if (disabledWindow)
+        new KeyboardPasser(disabledWindow, dialog);
 }
 
 void giveKeyboardTo(QWidget *window, QWidget *control)

@@ -40,6 +40,12 @@ void keepOutOfTaskBar(QWidget *window);
 // Gives the keyboard to a window: brings it to the front and activates it,
 // focus on the control given, or on the one it had.
 void giveKeyboardTo(QWidget *window, QWidget *control = nullptr);
+
+// While a dialog keeps another window disabled, that window passes the
+// keyboard on to the dialog whenever the window manager gives it to it (a
+// click on it, its task-bar entry after the two were minimised), as for a
+// modal dialog: a disabled window would only swallow the keys.
+void passKeyboardWhileDisabled(QWidget *disabledWindow, QWidget *dialog);
 void setClientSize(QWidget *window, int widthTwips, int heightTwips);
 void setBackground(QWidget *widget, const QColor &color);
 void setForeground(QWidget *widget, const QColor &color);

@@ -19,8 +19,10 @@ PasswordDialog::PasswordDialog(QWidget *startPage)
 {
     setupUi();
     windowstyle::setOpener(this, startPage);
-    if (m_startPage)
+    if (m_startPage) {
         m_startPage->setEnabled(false);
+        windowstyle::passKeyboardWhileDisabled(m_startPage, this);
+    }
     windowstyle::centreOnScreen(this);
 }
 

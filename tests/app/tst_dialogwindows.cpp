@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -121,6 +122,13 @@ void TestDialogWindows::dialogOfTheStartPage()
     QVERIFY(dialog->windowHandle());
     QCOMPARE(dialog->windowHandle()->transientParent(), m_app->startPage().windowHandle());
     QVERIFY(!m_app->startPage().isEnabled());
+    // The disabled start page, given the keyboard (a click, Alt+Tab), passes
+    // it on to the dialog, as to a modal one.
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+    m_app->startPage().activateWindow();
+    QTRY_COMPARE(focusMoves.count(), 2); // to the page, and back
+    QCOMPARE(QApplication::activeWindow(), dialog);
 
     // The class and pupil dialogs leave with a name chosen.
     if (closeWith.isEmpty()) {

@@ -43,6 +43,20 @@ class ClassAndPupil(DesktopTest):
         self.desk.wait_focus(START_PAGE)
         self.assertEqual(self.read("CLASSES.txt"), ["CM1"])
 
+    def test_keyboard_stays_with_the_dialog(self):
+        self.start()
+        self.open_class_dialog()
+        # Alt+Tab gives Openbox's keyboard to the start page, which the
+        # dialog keeps disabled: the page hands it back.
+        self.desk.key("alt+Tab")
+        self.desk.wait_focus(CLASS_DIALOG)
+        self.desk.type("CM1")
+        self.desk.key("alt+a")
+        self.desk.type("CM1")
+        self.desk.key("alt+o")
+        self.desk.wait_focus(START_PAGE)
+        self.assertEqual(self.read("CLASSES.txt"), ["CM1"])
+
     def test_closing_without_a_class_is_refused(self):
         self.start()
         self.open_class_dialog()
