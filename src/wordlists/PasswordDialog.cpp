@@ -116,12 +116,13 @@ void PasswordDialog::closeEvent(QCloseEvent *event)
 void PasswordDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    // As the default and cancel buttons of a dialog: the buttons are pressed.
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        onOk();
+        findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         return;
     case Qt::Key_Escape:
-        onCancel();
+        findChild<QPushButton *>(QStringLiteral("cmdAnnuler"))->click();
         return;
     default:
         QWidget::keyPressEvent(event);

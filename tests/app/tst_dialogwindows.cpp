@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWindow>
@@ -40,6 +41,8 @@ private slots:
     void greetingsNeverTakeTheKeyboard();
     void enterOnAFocusedLevelButton_data();
     void enterOnAFocusedLevelButton();
+    void enterInADialog_data();
+    void enterInADialog();
 
 private:
     QWidget *open(const QString &name);
@@ -194,6 +197,54 @@ void TestDialogWindows::enterOnAFocusedLevelButton()
     button->setFocus();
     QTest::keyClick(button, Qt::Key(key));
     QCOMPARE(visibleWindows(QStringLiteral("frmNiveau5")).size(), 1);
+}
+
+void TestDialogWindows::enterInADialog_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus"); // a button, or empty: the text box
+    QTest::addColumn<QString>("pressed");
+
+    // The default button where the keyboard is in a text box; the focused
+    // button otherwise.
+    QTest::newRow("class dialog, entry field")
+        << QStringLiteral("frmEntréeChoixClasse") << QString() << QStringLiteral("cmdNouvelle");
+    QTest::newRow("class dialog, Ajouter")
+        << QStringLiteral("frmEntréeChoixClasse") << QStringLiteral("cmdAjouter") << QStringLiteral("cmdAjouter");
+    QTest::newRow("password, text box") << QStringLiteral("frmMotDePasse") << QString() << QStringLiteral("cmdOK");
+    QTest::newRow("password, Annuler") << QStringLiteral("frmMotDePasse") << QStringLiteral("cmdAnnuler")
+                                       << QStringLiteral("cmdAnnuler");
+    QTest::newRow("results of the class, level box")
+        << QStringLiteral("frmLectRésultElèves") << QString() << QStringLiteral("cmdAfficher");
+    QTest::newRow("results of the class, Effacer")
+        << QStringLiteral("frmLectRésultElèves") << QStringLiteral("cmdEffacer") << QStringLiteral("cmdEffacer");
+    QTest::newRow("results of the class, Fermer")
+        << QStringLiteral("frmLectRésultElèves") << QStringLiteral("cmdFermer") << QStringLiteral("cmdFermer");
+}
+
+void TestDialogWindows::enterInADialog()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(QString, pressed);
+
+    QWidget *dialog = open(window);
+    QVERIFY(dialog);
+    QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+    QStringList clicked;
+    for (QPushButton *button : buttons)
+        connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+    QWidget *target = nullptr;
+    if (focus.isEmpty()) {
+        target = dialog->findChild<QLineEdit *>();
+        QTest::keyClicks(target, QStringLiteral("4"));
+    } else {
+        target = dialog->findChild<QPushButton *>(focus);
+    }
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(clicked, QStringList{pressed});
 }
 
 QTEST_MAIN(TestDialogWindows)
