@@ -13,8 +13,9 @@ set -eu
 # Roman and Courier New, Qt's French texts, and the tools that the tests and
 # the asset scripts call (PDF to text, speech and sound, French spelling,
 # desktop entry and AppStream validators, the formatter and Python for the
-# source checks, an X server with the Openbox window manager and the X tools
-# that drive the program from the keyboard in the end-to-end tests).
+# source checks, a FAT file system without a kernel module for the storage
+# tests, an X server with the Openbox window manager and the X tools that
+# drive the program from the keyboard in the end-to-end tests).
 packages="
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libxcb1-dev
@@ -22,6 +23,7 @@ packages="
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream
     clang-format python3
+    dosfstools fusefat
     xvfb openbox xdotool x11-utils
 "
 

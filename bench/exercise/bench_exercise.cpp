@@ -52,6 +52,7 @@ class ReportingBoxes : public MessageBoxes
 public:
     void error(QWidget *, const QString &text) override { std::fprintf(stderr, "Erreur: %s\n", qPrintable(text)); }
     bool confirm(QWidget *, const QString &) override { return true; }
+    bool question(QWidget *, const QString &) override { return false; }
     void information(QWidget *, const QString &, const QString &) override { }
     QString input(QWidget *, const QString &, const QString &) override { return {}; }
     QString secret(QWidget *, const QString &, const QString &, bool *accepted) override

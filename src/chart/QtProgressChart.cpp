@@ -70,6 +70,25 @@ private:
     qreal m_legendHeight;
 };
 
+// 1, 5, 10, then 1, 2 or 5 times a power of ten: about ten numbered ticks
+// however many series a pupil has played (thousands, after years).
+double tickInterval(int last)
+{
+    if (last <= 10)
+        return 1;
+    if (last <= 50)
+        return 5;
+    double step = 10;
+    while (last / step > 12) {
+        for (const double factor : {2.0, 2.5, 2.0}) {
+            step *= factor;
+            if (last / step <= 12)
+                break;
+        }
+    }
+    return step;
+}
+
 } // namespace
 
 QWidget *QtProgressChart::create(const ProgressStatistics &statistics, QWidget *parent)
@@ -83,7 +102,7 @@ QWidget *QtProgressChart::create(const ProgressStatistics &statistics, QWidget *
     axisX->setLabelFormat(QStringLiteral("%d"));
     axisX->setTickType(QValueAxis::TicksDynamic);
     axisX->setTickAnchor(1);
-    axisX->setTickInterval(last <= 10 ? 1 : last <= 50 ? 5 : 10);
+    axisX->setTickInterval(tickInterval(last));
     axisX->setTitleText(QStringLiteral("Séries, de la plus ancienne à la plus récente"));
     auto *axisY = new QValueAxis;
     // A little room above the best score, so it and its label show whole.
@@ -111,10 +130,13 @@ QWidget *QtProgressChart::create(const ProgressStatistics &statistics, QWidget *
     for (const ProgressStatistics::Level &level : statistics.levels()) {
         auto *series = new QLineSeries;
         series->setName(level.title);
+        QList<QPointF> points;
+        points.reserve(level.scores.size());
         for (const auto &[number, score] : level.scores)
-            series->append(number, score);
-        // A level played once is still seen.
-        series->setPointsVisible(true);
+            points.append(QPointF(number, score));
+        series->replace(points); // in one go: one signal, not one a point
+        // A level played once is still seen; thousands of dots would hide the line.
+        series->setPointsVisible(points.size() <= 200);
         attach(series);
     }
 

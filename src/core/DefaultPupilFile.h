@@ -17,12 +17,15 @@ class DefaultPupilFile
 public:
     explicit DefaultPupilFile(QString fileName = QStringLiteral("DEFAUT.txt"));
 
+    // How long a save waits for another PC's (or copy's) lock on the file.
+    static constexpr int lockTimeoutMs = 3000;
+
     // No default when the file is missing, empty (zero bytes) or unreadable:
     // the start page must come up in every case. A single line restores the
     // class with an empty pupil, as an empty second line would.
     std::optional<DefaultPupil> restore() const;
 
-    // Written whole and atomically; either name may be empty.
+    // Written whole and atomically, under the file's lock; either name may be empty.
     bool set(const DefaultPupil &value, QString *error) const;
 
     enum class Removal {

@@ -5,16 +5,21 @@
 
 #include <functional>
 
+class WaitClock;
+
 // CLASSES.txt and the pupil list files "ELEVES" + class + ".txt": one name a
-// line, verbatim (no trimming, case kept), Windows-1252, CR LF.
+// line, verbatim (no trimming, case kept), written in Windows-1252 with CR
+// LF; a list a teacher saved in UTF-8 is read as such and written back in
+// Windows-1252.
 //
 // Several classroom PCs may share one folder, so every read-and-write runs
-// under a lock file beside the list ("<list>.lock", QLockFile) and re-reads
-// the file under that lock: a name added or removed on another PC since the
-// list was shown is never lost or brought back. A lock that cannot be had
-// within lockTimeout() is an error with a French message; nothing is written.
+// under the list's lock ("<list>.lock", platform/FileLock) and re-reads the
+// file under that lock: a name added or removed on another PC since the list
+// was shown is never lost or brought back. A lock that cannot be had within
+// lockTimeout() is an error with a French message; nothing is written.
 //
-// Tables are sized to the file: no limit on the number of names.
+// A list is read up to storagelimits::lists (thousands of names); a larger
+// one is refused with a message and never rewritten.
 class ListFile
 {
 public:
@@ -33,6 +38,8 @@ public:
     // named file gives an empty list and no error. No lock: writers replace
     // the file atomically, so a reader sees the old list or the new one.
     QStringList load() const;
+    // The same; *error tells why a list that exists could not be read.
+    QStringList load(QString *error) const;
 
     // The save of a dialog's accepted OK. Under the lock, re-reads the file,
     // puts its lines in the dialogs' order (a hand-edited list comes out
@@ -41,7 +48,22 @@ public:
     // sorted place, unless the file already holds it; the whole file is
     // rewritten atomically. The file is created when missing; it is not
     // touched when nothing would change.
+    // An added name that differs from a name of the file only in case is
+    // refused (both would use one file on a USB key or a share). In a folder
+    // where no lock can be created (read-only), a save with nothing to
+    // write still succeeds.
     bool saveMerged(const QStringList &addedNames, QString *error) const;
+
+    // The save of a dialog's OK for the name chosen: as saveMerged(), after
+    // checking under the lock that chosen is still in the file (or among the
+    // names added). A name removed meanwhile on another PC is NameGone, with
+    // *error saying so, and nothing is written.
+    enum class ChoiceSave {
+        Saved,
+        NameGone,
+        Failed
+    };
+    ChoiceSave saveChoice(const QStringList &addedNames, const QString &chosen, QString *error) const;
 
     // Removes every line equal to name (exact comparison), keeping the order
     // of the others. Returns how many lines the file held before (0 for a
@@ -73,10 +95,13 @@ public:
 
     int lockTimeout() const { return m_lockTimeoutMs; }
     void setLockTimeout(int milliseconds) { m_lockTimeoutMs = milliseconds; }
+    // The clock the lock waits by (nullptr: the system's).
+    void setWaitClock(WaitClock *clock) { m_clock = clock; }
 
 private:
-    QString lockFileName() const;
+    ChoiceSave save(const QStringList &addedNames, const QString *chosen, QString *error) const;
 
     QString m_fileName;
-    int m_lockTimeoutMs = 5000;
+    int m_lockTimeoutMs = 3000;
+    WaitClock *m_clock = nullptr;
 };

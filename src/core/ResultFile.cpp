@@ -5,6 +5,9 @@
 #include "LevelTable.h"
 #include "ProgramFiles.h"
 #include "ResultLine.h"
+#include "StorageLimits.h"
+#include "platform/FileErrors.h"
+#include "platform/FileLock.h"
 #include "platform/FileNames.h"
 
 #include <QRegularExpression>
@@ -38,7 +41,25 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
             *error = messages::resultFileIsAList(m_fileName);
         return false;
     }
-    return TextFile::appendLine(m_fileName, resultline::format(level, points, date), error);
+    // Under the file's lock: two PCs finishing a series for one pupil at
+    // once (or an older copy's deletion) never mix their lines.
+    FileLock lock(m_fileName);
+    QString failure;
+    switch (lock.lock(lockTimeoutMs)) {
+    case FileLock::Outcome::Taken:
+        if (TextFile::appendLine(m_fileName, resultline::format(level, points, date), &failure))
+            return true;
+        break;
+    case FileLock::Outcome::Busy:
+        failure = messages::fileBusy(m_fileName);
+        break;
+    case FileLock::Outcome::Failed:
+        failure = messages::lockNotCreated(m_fileName, fileerrors::reason(lock.errorNumber()));
+        break;
+    }
+    if (error)
+        *error = messages::scoreNotRecorded(failure);
+    return false;
 }
 
 bool ResultFile::readText(QString *text, QString *error) const
@@ -46,14 +67,14 @@ bool ResultFile::readText(QString *text, QString *error) const
     text->clear();
     if (!exists())
         return true;
-    return TextFile::readText(m_fileName, text, error);
+    return TextFile::readText(m_fileName, storagelimits::resultFiles, text, error);
 }
 
 TextLines ResultFile::readLines() const
 {
     if (!hasSafeName())
         return {};
-    return TextFile::readLines(m_fileName);
+    return TextFile::readLines(m_fileName, storagelimits::resultFiles);
 }
 
 TextLines ResultFile::linesOfLevel(const QString &levelText) const

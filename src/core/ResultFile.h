@@ -25,7 +25,12 @@ public:
     bool hasSafeName() const;
     bool exists() const;
 
-    // Appends one line; refuses an unsafe name and reports any failure.
+    // How long a series' end waits for another PC's lock on the file.
+    static constexpr int lockTimeoutMs = 3000;
+
+    // Appends one line under the file's lock; refuses an unsafe name and
+    // reports any failure, saying that the score was not recorded. A failed
+    // append leaves the file as it was (and no empty file behind).
     bool append(int level, int points, const QDate &date, QString *error) const;
 
     // The whole file as it stands, line ends included (empty when missing).

@@ -36,6 +36,13 @@ QString ItemDraw::problemWith(int level, const WordList &list)
         return messages::levelListMissing(level, file);
     if (!list.readable)
         return messages::levelListUnreadable(level, file, list.error);
+    if (list.nonTextLine > 0) {
+        const char32_t c = list.nonTextCharacter;
+        const QString digits = QString::number(uint(c), 16).toUpper();
+        const QString code = c < 0x100 ? QStringLiteral("0x") + digits.rightJustified(2, QLatin1Char('0'))
+                                       : QStringLiteral("U+") + digits.rightJustified(4, QLatin1Char('0'));
+        return messages::levelListNotText(level, file, list.nonTextLine, code);
+    }
     const int k = WordListFile::lineCount(level);
     int missing = 0;
     for (const QString &item : list.items)

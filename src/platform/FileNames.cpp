@@ -2,6 +2,9 @@
 
 #include "platform/Messages.h"
 
+#include "FileLock.h"
+#include "SafeSave.h"
+
 #include <QRegularExpression>
 
 namespace filenames {
@@ -30,6 +33,30 @@ QString unsafeMessage(const QString &fileName)
 {
     Q_UNUSED(fileName);
     return messages::unsafeName();
+}
+
+int longestDerivedNameBytes(const QString &fileName)
+{
+    return int((fileName + FileLock::suffix()).toUtf8().size()) + SafeSave::suffixBytes();
+}
+
+bool fitsEveryFileSystem(const QString &fileName)
+{
+    return longestDerivedNameBytes(fileName) <= maxNameBytes;
+}
+
+bool sameIgnoringCase(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString nameProblem(const QString &fileName)
+{
+    if (!isSafe(fileName))
+        return unsafeMessage(fileName);
+    if (!fitsEveryFileSystem(fileName))
+        return messages::nameTooLong();
+    return {};
 }
 
 } // namespace filenames

@@ -15,6 +15,8 @@ public:
     virtual void error(QWidget *parent, const QString &text) = 0;
     // Title "Confirmation", OK and Cancel, no icon; true only for OK.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // Title "Question", question icon, Oui and Non (Non by default); true only for Oui.
+    virtual bool question(QWidget *parent, const QString &text) = 0;
     // A plain box with one OK button and no icon.
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     // An input box; returns the typed text, or an empty text when cancelled.

@@ -41,6 +41,15 @@ QString cannotReadList(const QString &list, const QString &reason)
     return QStringLiteral("Impossible de lire la liste %1 : %2").arg(quoted(list), reason);
 }
 
+QString lineNotStorable(const QString &file, int line, const QString &character)
+{
+    return QStringLiteral("La ligne %1 du fichier %2 contient le caractère « %3 », qui ne peut pas être enregistré "
+                          "dans les fichiers de Scriboline : rien n'a été enregistré. Remplacez-le par une lettre "
+                          "du clavier français.")
+        .arg(line)
+        .arg(quoted(file), character);
+}
+
 QString characterNotStorable(const QString &character)
 {
     return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans les fichiers de Scriboline. "
@@ -55,6 +64,127 @@ QString unsafeName()
                           "(CON, PRN, AUX, NUL, COM1, LPT1...).");
 }
 
+QString nameTooLong()
+{
+    return QStringLiteral("Ce nom est trop long : il ne tiendrait pas dans un nom de fichier sur une clé USB ou un "
+                          "dossier partagé. Raccourcis-le.");
+}
+
+QString nameDiffersOnlyByCase(const QString &name, const QString &existing)
+{
+    return QStringLiteral("%1 ne diffère de %2, déjà dans la liste, que par des majuscules ou des minuscules : "
+                          "sur une clé USB ou un dossier partagé, les deux noms utiliseraient le même fichier. "
+                          "Clique sur %2 dans la liste, ou choisis un autre nom.")
+        .arg(quoted(name), quoted(existing));
+}
+
+QString askTeacherToRename(const QString &problem)
+{
+    return problem
+           + QStringLiteral(" Ce nom vient d'une liste modifiée à la main : l'enseignant doit le renommer "
+                            "dans la liste.");
+}
+
+QString nameGoneFromList(const QString &name, const QString &list)
+{
+    return QStringLiteral("%1 n'est plus dans la liste %2 : il a été enlevé sur un autre ordinateur. "
+                          "La liste a été mise à jour.")
+        .arg(quoted(name), quoted(list));
+}
+
+QString fileTooLarge(const QString &file, int limitKiB)
+{
+    return QStringLiteral("Le fichier %1 est trop grand : Scriboline ne lit pas les fichiers de plus de %2 Ko.")
+        .arg(quoted(file))
+        .arg(limitKiB);
+}
+
+QString lineTooLong(const QString &file, int line, int limit)
+{
+    return QStringLiteral("La ligne %1 du fichier %2 est trop longue (plus de %3 caractères).")
+        .arg(line)
+        .arg(quoted(file))
+        .arg(limit);
+}
+
+QString tooManyLines(const QString &file, int limit)
+{
+    return QStringLiteral("Le fichier %1 a trop de lignes : Scriboline n'en lit pas plus de %2.")
+        .arg(quoted(file))
+        .arg(limit);
+}
+
+QString fileBusy(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 est en cours d'enregistrement sur un autre ordinateur. "
+                          "Attendez un moment, puis recommencez.")
+        .arg(quoted(file));
+}
+
+QString lockNotCreated(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Impossible d'enregistrer le fichier %1 : le fichier de verrouillage n'a pas pu être "
+                          "créé. %2")
+        .arg(quoted(file), reason);
+}
+
+// --- System errors ----------------------------------------------------------
+
+QString diskFull()
+{
+    return QStringLiteral("Le disque est plein.");
+}
+
+QString fileTooBig()
+{
+    return QStringLiteral("Le fichier est trop grand.");
+}
+
+QString noRightToWrite()
+{
+    return QStringLiteral("Vous n'avez pas le droit d'écrire dans ce dossier.");
+}
+
+QString noRightToRead()
+{
+    return QStringLiteral("Vous n'avez pas le droit de lire ce fichier.");
+}
+
+QString folderReadOnly()
+{
+    return QStringLiteral("Le dossier est en lecture seule.");
+}
+
+QString fileNameTooLong()
+{
+    return QStringLiteral("Le nom du fichier est trop long.");
+}
+
+QString fileNotFound()
+{
+    return QStringLiteral("Le fichier est introuvable.");
+}
+
+QString fileUsedElsewhere()
+{
+    return QStringLiteral("Le fichier est utilisé par un autre ordinateur.");
+}
+
+QString diskOrNetworkError()
+{
+    return QStringLiteral("Erreur de lecture ou d'écriture sur le disque ou le réseau.");
+}
+
+QString isAFolder()
+{
+    return QStringLiteral("Un dossier porte ce nom : ce n'est pas un fichier.");
+}
+
+QString systemError(int number)
+{
+    return QStringLiteral("Erreur système (n° %1).").arg(number);
+}
+
 // --- Class and pupil lists ----------------------------------------------
 
 QString listBusy(const QString &list)
@@ -64,15 +194,24 @@ QString listBusy(const QString &list)
         .arg(quoted(list));
 }
 
-QString listFolderWriteProtected(const QString &list)
+QString listLockNotCreated(const QString &list, const QString &reason)
 {
-    return QStringLiteral("Impossible de modifier la liste %1 : le dossier est protégé en écriture.").arg(quoted(list));
+    return QStringLiteral("Impossible de modifier la liste %1 : le fichier de verrouillage n'a pas pu être créé. %2")
+        .arg(quoted(list), reason);
 }
 
-QString listLockNotCreated(const QString &list)
+QString listUnreadable(const QString &list, const QString &reason)
 {
-    return QStringLiteral("Impossible de modifier la liste %1 : le fichier de verrouillage n'a pas pu être créé.")
-        .arg(quoted(list));
+    return QStringLiteral("La liste %1 n'a pas pu être lue : elle est montrée vide et ne sera pas modifiée. %2")
+        .arg(quoted(list), reason);
+}
+
+QString listFull(const QString &list, int maxNames)
+{
+    return QStringLiteral("La liste %1 est pleine : Scriboline n'y garde pas plus de %2 noms. Rien n'a été "
+                          "enregistré.")
+        .arg(quoted(list))
+        .arg(maxNames);
 }
 
 QString continueWithoutSaving()
@@ -185,6 +324,22 @@ QString resultFileIsAList(const QString &file)
     return QStringLiteral("Le résultat n'a pas été enregistré : le fichier « %1 » est une liste de Scriboline, "
                           "pas un fichier de résultats.")
         .arg(file);
+}
+
+QString scoreNotRecorded(const QString &detail)
+{
+    return QStringLiteral("Le score de cette série n'a pas été enregistré. %1").arg(detail);
+}
+
+QString levelListNotText(int level, const QString &file, int line, const QString &code)
+{
+    return cannotStart(level)
+           + QStringLiteral("la ligne %1 de la liste %2 contient un caractère qui n'est pas du texte (code %3), "
+                            "que personne ne pourrait taper.")
+                 .arg(line)
+                 .arg(file, code)
+           + QStringLiteral(" L'enseignant peut corriger cette ligne avec le menu Fichier, « Changer des syllabes "
+                            "ou des mots du niveau ».");
 }
 
 // --- Results ----------------------------------------------------------------
@@ -343,6 +498,11 @@ QString passwordNotSaved(const QString &settingsFile)
         .arg(settingsFile);
 }
 
+QString passwordNotSaved(const QString &settingsFile, const QString &reason)
+{
+    return passwordNotSaved(settingsFile) + QLatin1Char(' ') + reason;
+}
+
 QString editorBoxEmpty()
 {
     return QStringLiteral("Au moins une case est vide ! Veuillez compléter avant d'enregistrer.");
@@ -359,6 +519,20 @@ QString itemHasLineBreak(const QString &item)
 {
     return QStringLiteral("« %1 » contient un retour à la ligne : chaque case doit tenir sur une seule ligne.")
         .arg(item);
+}
+
+QString itemTooLong(int line, int maxLength)
+{
+    return QStringLiteral("La ligne %1 de la liste est trop longue : une case tient au plus %2 caractères. Rien n'a "
+                          "été enregistré.")
+        .arg(line)
+        .arg(maxLength);
+}
+
+QString listChangedElsewhere()
+{
+    return QStringLiteral("La liste a été modifiée sur un autre ordinateur depuis l'ouverture de cette page. "
+                          "Remplacer quand même ?");
 }
 
 // --- Command line -----------------------------------------------------------
@@ -606,6 +780,13 @@ QString findingUndefinedByte(const QString &hex)
 QString findingBom()
 {
     return QStringLiteral("marque d'ordre des octets (BOM) UTF-8 au début du fichier");
+}
+
+QString findingUtf8File(bool withBom)
+{
+    return QStringLiteral("le fichier est enregistré en UTF-8%1 : Scriboline le lit, et l'enregistrera en "
+                          "Windows-1252 à la prochaine modification dans l'éditeur")
+        .arg(withBom ? QStringLiteral(" (avec marque d'ordre des octets, BOM)") : QString());
 }
 
 QString findingNoFinalCrLf()

@@ -19,12 +19,36 @@ QString cannotWrite(const QString &file, const QString &reason);
 QString cannotDelete(const QString &file, const QString &reason);
 QString cannotReadList(const QString &list, const QString &reason);
 QString characterNotStorable(const QString &character);
+QString lineNotStorable(const QString &file, int line, const QString &character);
 QString unsafeName();
+QString nameTooLong();
+QString nameDiffersOnlyByCase(const QString &name, const QString &existing);
+QString askTeacherToRename(const QString &problem);
+QString nameGoneFromList(const QString &name, const QString &list);
+QString fileTooLarge(const QString &file, int limitKiB);
+QString lineTooLong(const QString &file, int line, int limit);
+QString tooManyLines(const QString &file, int limit);
+QString fileBusy(const QString &file);
+QString lockNotCreated(const QString &file, const QString &reason);
+
+// --- System errors, in plain French (see platform/FileErrors) -------------
+QString diskFull();
+QString fileTooBig();
+QString noRightToWrite();
+QString noRightToRead();
+QString folderReadOnly();
+QString fileNameTooLong();
+QString fileNotFound();
+QString fileUsedElsewhere();
+QString diskOrNetworkError();
+QString isAFolder();
+QString systemError(int number);
 
 // --- Class and pupil lists ----------------------------------------------
 QString listBusy(const QString &list);
-QString listFolderWriteProtected(const QString &list);
-QString listLockNotCreated(const QString &list);
+QString listLockNotCreated(const QString &list, const QString &reason);
+QString listUnreadable(const QString &list, const QString &reason);
+QString listFull(const QString &list, int maxNames);
 QString continueWithoutSaving();
 QString noClassChosen();
 QString pupilNameIsAProgramFile(const QString &name, const QString &fileName);
@@ -46,6 +70,8 @@ QString levelListMissing(int level, const QString &file);
 QString levelListUnreadable(int level, const QString &file, const QString &reason);
 QString levelListIncomplete(int level, const QString &file, int missing, int lines);
 QString resultFileIsAList(const QString &file);
+QString scoreNotRecorded(const QString &detail);
+QString levelListNotText(int level, const QString &file, int line, const QString &code);
 
 // --- Results ----------------------------------------------------------------
 QString printerReadyTitle();
@@ -81,9 +107,12 @@ QString emptyPassword();
 QString passwordsDiffer();
 QString passwordChanged();
 QString passwordNotSaved(const QString &settingsFile);
+QString passwordNotSaved(const QString &settingsFile, const QString &reason);
 QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);
+QString itemTooLong(int line, int maxLength);
+QString listChangedElsewhere();
 
 // --- Command line -----------------------------------------------------------
 // What --help prints for the program.
@@ -133,6 +162,7 @@ QString findingControlByte(const QString &hex);
 QString findingUtf8Character(const QString &character);
 QString findingUndefinedByte(const QString &hex);
 QString findingBom();
+QString findingUtf8File(bool withBom);
 QString findingNoFinalCrLf();
 QString findingLfOnly();
 QString findingLineCount(int lines, int expected);

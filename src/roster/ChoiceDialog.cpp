@@ -95,10 +95,21 @@ void ChoiceDialog::loadList(const ListFile &file)
 {
     m_listFile = file;
     // The list is always shown sorted, even when the file was edited by hand.
-    QStringList names = file.load();
+    QString error;
+    QStringList names = file.load(&error);
+    if (!error.isEmpty())
+        m_services.boxes->error(this, messages::listUnreadable(file.fileName(), error));
     ListFile::sortNames(&names);
     m_choice = NameChoice(m_choice.kind(), names);
     m_combo->setItems(m_choice.names());
+}
+
+void ChoiceDialog::reloadList()
+{
+    m_choice.refresh(m_listFile.load());
+    const QString typed = m_combo->text();
+    m_combo->setItems(m_choice.names());
+    m_combo->setText(typed);
 }
 
 void ChoiceDialog::onNew()
@@ -139,7 +150,15 @@ bool ChoiceDialog::tryAccept()
         return false;
     }
     QString error;
-    if (!m_listFile.saveMerged(m_choice.added(), &error)) {
+    const ListFile::ChoiceSave saved = m_listFile.saveChoice(m_choice.added(), name, &error);
+    if (saved == ListFile::ChoiceSave::NameGone) {
+        // Removed on another PC since the list was shown: a result saved
+        // under that name would belong to no class.
+        m_services.boxes->error(this, error);
+        reloadList();
+        return false;
+    }
+    if (saved == ListFile::ChoiceSave::Failed) {
         // A save refused because another PC held the list can simply be
         // tried again; one that keeps failing (a read-only folder, a class
         // name no file can hold) must not trap the pupil in a dialog that

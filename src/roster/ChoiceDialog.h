@@ -47,9 +47,12 @@ signals:
 protected:
     ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage);
 
-    // Reads the list the dialog works on; a missing or unreadable file gives
-    // an empty list without a message.
+    // Reads the list the dialog works on; a missing file gives an empty
+    // list, one that cannot be read (too large, a folder) an empty list and
+    // a message.
     void loadList(const ListFile &file);
+    // Shows the list as it is on disk now, with the names added here.
+    void reloadList();
     // Called after chosen(): the windows disabled at load come back.
     virtual void enableWindows();
 

@@ -4,9 +4,6 @@
 
 #include "core/ListFile.h"
 #include "core/ProgramFiles.h"
-#include "platform/Cp1252.h"
-#include "platform/FileNames.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -49,6 +46,9 @@ NameChoice::Outcome NameChoice::add(const QString &entry)
         return refused(t.alreadyInList);
     if (entry.isEmpty())
         return refused(t.notTyped);
+    // On a USB key or a share "cm1" would use CM1's file.
+    if (const QString twin = programfiles::caseTwinIn(m_names, entry); !twin.isNull())
+        return {messages::nameDiffersOnlyByCase(entry, twin)};
     if (const QString problem = problemWith(m_kind, entry); !problem.isEmpty())
         return {problem};
     Outcome outcome;
@@ -65,18 +65,24 @@ NameChoice::Outcome NameChoice::choose(const QString &entry) const
     if (!m_names.contains(entry))
         return refused(t.notAdded);
     // A hand-edited list can hold a name Ajouter would refuse; choosing it
-    // would leave a pupil list or a result file that cannot be written.
-    return {problemWith(m_kind, entry)};
+    // would leave a pupil list or a result file that cannot be written, or
+    // reach one of the program's files.
+    if (const QString problem = problemWith(m_kind, entry); !problem.isEmpty())
+        return {messages::askTeacherToRename(problem)};
+    return {};
+}
+
+void NameChoice::refresh(const QStringList &namesOnDisk)
+{
+    m_names = namesOnDisk;
+    ListFile::sortNames(&m_names);
+    for (const QString &name : std::as_const(m_added)) {
+        if (!m_names.contains(name))
+            ListFile::insertSorted(&m_names, name);
+    }
 }
 
 QString NameChoice::problemWith(NameKind kind, const QString &name)
 {
-    if (!cp1252::canEncode(name))
-        return TextFile::unencodableMessage(cp1252::firstUnencodable(name));
-    const QString fileName = kind == NameKind::Class ? programfiles::pupilList(name) : programfiles::resultFile(name);
-    if (!filenames::isSafe(fileName))
-        return filenames::unsafeMessage(fileName);
-    if (kind == NameKind::Pupil && programfiles::isOwnFile(fileName))
-        return messages::pupilNameIsAProgramFile(name, fileName);
-    return {};
+    return kind == NameKind::Class ? programfiles::classNameProblem(name) : programfiles::pupilNameProblem(name);
 }

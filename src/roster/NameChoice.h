@@ -39,16 +39,20 @@ public:
     };
 
     // Ajouter. The duplicate test comes first, so an empty entry with an
-    // empty name in the list is a duplicate.
+    // empty name in the list is a duplicate; a name differing from one of
+    // the list only in case is refused next.
     Outcome add(const QString &entry);
     // The checks of OK; the caller saves and applies when they pass. A name
-    // that problemWith() refuses (found in a hand-edited list) is refused too.
+    // that problemWith() refuses (found in a hand-edited list) is refused
+    // too, with a message that asks the teacher to rename it.
     Outcome choose(const QString &entry) const;
 
-    // Why a new name cannot be used (empty when it can): a character that
-    // Windows-1252 cannot hold, a file name that is unsafe (a class names its
-    // pupil list file, a pupil its result file), or a pupil whose result file
-    // would be one of the program's own files. Names are never trimmed.
+    // The list read afresh (another PC changed it): the names on disk, with
+    // the names added during this opening kept.
+    void refresh(const QStringList &namesOnDisk);
+
+    // Why a new name cannot be used (empty when it can): see
+    // programfiles::classNameProblem() and pupilNameProblem().
     static QString problemWith(NameKind kind, const QString &name);
 
 private:

@@ -88,6 +88,15 @@ bool QtMessageBoxes::confirm(QWidget *parent, const QString &text)
            == QMessageBox::Ok;
 }
 
+bool QtMessageBoxes::question(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtMessageBoxes::information(QWidget *parent, const QString &title, const QString &text)
 {
     runMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

@@ -126,6 +126,7 @@ bool EditorPage::load(QString *error)
         return false;
     }
     m_items = list.items;
+    m_asRead = list;
     for (int j = 0; j < m_info.boxes; ++j)
         m_boxes[j]->setText(m_items.at(m_info.firstLine - 1 + j));
     m_boxes.first()->setFocus();
@@ -155,15 +156,32 @@ bool EditorPage::save()
             return false;
         }
     }
-    QStringList items = m_items;
-    for (int j = 0; j < m_info.boxes; ++j)
-        items[m_info.firstLine - 1 + j] = m_boxes.at(j)->text();
+    const auto withBoxes = [this](QStringList items) {
+        for (int j = 0; j < m_info.boxes; ++j)
+            items[m_info.firstLine - 1 + j] = m_boxes.at(j)->text();
+        return items;
+    };
+    QStringList items = withBoxes(m_items);
     QString error;
-    if (!WordListFile::write(m_info.level, items, &error)) {
+    WordList onDisk;
+    WordListFile::Save saved = WordListFile::writeIfUnchanged(m_info.level, items, m_asRead, &onDisk, &error);
+    while (saved == WordListFile::Save::ChangedOnDisk) {
+        if (!m_services.boxes->question(this, messages::listChangedElsewhere()))
+            return false;
+        // The boxes of this page replace their lines of the list as it is
+        // now; the lines of the other pages keep what the other PC saved.
+        m_asRead = onDisk;
+        m_items = onDisk.items;
+        items = withBoxes(m_items);
+        saved = WordListFile::writeIfUnchanged(m_info.level, items, m_asRead, &onDisk, &error);
+    }
+    if (saved == WordListFile::Save::Failed) {
         m_services.boxes->error(this, error);
         return false;
     }
     m_items = items;
+    m_asRead.exists = true;
+    m_asRead.bytes = WordListFile::bytesFor(m_info.level, items);
     return true;
 }
 

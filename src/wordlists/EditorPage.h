@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EditorCatalogue.h"
+#include "core/WordListFile.h"
 #include "platform/Services.h"
 
 #include <QStringList>
@@ -14,6 +15,8 @@ class QPushButton;
 // catalogue row. It holds its own copy of the whole list, read when it
 // opens; a save writes that copy back with this page's slice taken from
 // its boxes, so the lines of the other pages come out as they were read.
+// When another PC has saved the list since the page opened, the save asks
+// before it replaces anything.
 class EditorPage : public QWidget
 {
     Q_OBJECT
@@ -52,6 +55,7 @@ private:
     const EditorPageInfo &m_info;
     Services m_services;
     QStringList m_items; // the copy of the whole list: K items
+    WordList m_asRead;   // the file as this page last read or wrote it
     QVector<QLineEdit *> m_boxes;
     QPushButton *m_nextButton = nullptr;
     QPushButton *m_saveButton = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/Messages.h"
 
 #include "platform/PasswordHasher.h"
+#include "platform/SettingsFile.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -13,6 +14,7 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
+constexpr int kMaxSaltBytes = 1024; // a record is read only with a salt of reasonable size
 constexpr int kKeyBytes = 32;
 
 std::unique_ptr<QSettings> openSettings(const QString &iniFile)
@@ -56,7 +58,8 @@ std::optional<Record> parseRecord(const QString &text)
     record.rounds = parts.at(1).toInt(&ok);
     record.salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     record.key = QByteArray::fromBase64(parts.at(3).toLatin1());
-    if (!ok || record.rounds < 1 || record.salt.isEmpty() || record.key.size() != kKeyBytes)
+    if (!ok || record.rounds < 1 || record.rounds > PasswordStore::maxIterations || record.salt.isEmpty()
+        || record.salt.size() > kMaxSaltBytes || record.key.size() != kKeyBytes)
         return std::nullopt;
     return record;
 }
@@ -110,12 +113,14 @@ bool PasswordStore::change(const QString &password, QString *error) const
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
 
-    auto settings = openSettings(m_iniFile);
-    settings->setValue(QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations));
-    settings->sync();
-    if (settings->status() != QSettings::NoError) {
+    // Written through a checked safe save, not by QSettings' own writer,
+    // which can leave the file empty on a full disk.
+    const QString file = openSettings(m_iniFile)->fileName();
+    QString reason;
+    if (!settingsfile::setValue(file, QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations),
+                                &reason)) {
         if (error)
-            *error = messages::passwordNotSaved(settings->fileName());
+            *error = messages::passwordNotSaved(file, reason);
         return false;
     }
     return true;

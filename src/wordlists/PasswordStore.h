@@ -15,6 +15,9 @@ class PasswordStore
 public:
     static QString defaultPassword(); // "KT47MWXZ"
     static constexpr int iterations = 100000;
+    // A record asking for more rounds than this is not read (it would
+    // freeze the password dialog): checking takes about 0.6 s at the bound.
+    static constexpr int maxIterations = 300000;
     static constexpr const char *settingsKey = "enseignant/motDePasse";
 
     // The program's own settings.

@@ -2,6 +2,7 @@
 #include "platform/Messages.h"
 
 #include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -38,6 +39,20 @@ bool undefinedInCp1252(unsigned char byte)
     return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
 }
 
+// The first breach in a line read as UTF-8: a control character.
+QString characterBreach(const QString &line)
+{
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u == u'\r')
+            return messages::findingLoneCr();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD)
+            return messages::findingControlByte(
+                QStringLiteral("U+%1").arg(QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+    }
+    return {};
+}
+
 } // namespace
 
 QString WordListBytes::byteBreach(const QByteArray &line)
@@ -61,10 +76,19 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
     Lines lines;
     QStringList &items = lines.items;
     qsizetype start = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    // Scriboline reads a list a text editor saved in UTF-8, and writes it
+    // back in Windows-1252: the file is reported once, and checked as read.
+    const bool utf8 = TextFile::detectEncoding(bytes) == TextEncoding::Utf8;
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (utf8)
+        findings->append({0, {}, messages::findingUtf8File(bom)});
+    else if (bom)
         findings->append({1, {}, messages::findingBom()});
+    if (bom)
         start = 3;
-    }
+    const auto decoded = [utf8](const QByteArray &line) {
+        return utf8 ? QString::fromUtf8(line) : cp1252::decode(line);
+    };
     while (start < bytes.size()) {
         const int lineNumber = int(items.size()) + 1;
         qsizetype end = bytes.indexOf('\n', start);
@@ -73,17 +97,17 @@ WordListBytes::Lines WordListBytes::scan(const QByteArray &bytes, int expectedLi
             line = bytes.mid(start);
             if (line.endsWith('\r'))
                 line.chop(1);
-            findings->append({lineNumber, cp1252::decode(line), messages::findingNoFinalCrLf()});
+            findings->append({lineNumber, decoded(line), messages::findingNoFinalCrLf()});
             end = bytes.size();
         } else {
             line = bytes.mid(start, end - start);
             if (line.endsWith('\r'))
                 line.chop(1);
             else
-                findings->append({lineNumber, cp1252::decode(line), messages::findingLfOnly()});
+                findings->append({lineNumber, decoded(line), messages::findingLfOnly()});
         }
-        const QString item = cp1252::decode(line);
-        const QString breach = byteBreach(line);
+        const QString item = decoded(line);
+        const QString breach = utf8 ? characterBreach(item) : byteBreach(line);
         if (!breach.isEmpty()) {
             findings->append({lineNumber, item, breach});
             lines.garbledLines.insert(lineNumber);

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/Version.h"
 
+#include "core/StorageLimits.h"
 #include "core/WordListFile.h"
 
 #include <QCommandLineParser>
@@ -79,6 +80,12 @@ int main(int argc, char *argv[])
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
             out << messages::checkerListMissing(name);
+            ++problems;
+            continue;
+        }
+        // The program refuses a list beyond its limit: say so rather than read it.
+        if (file.size() > storagelimits::wordLists.maxBytes) {
+            out << messages::fileTooLarge(name, int(storagelimits::wordLists.maxBytes / 1024)) << '\n';
             ++problems;
             continue;
         }

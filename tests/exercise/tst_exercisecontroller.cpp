@@ -52,19 +52,32 @@ void TestExerciseController::levelButtonOpensOneWindow()
 
 void TestExerciseController::incompleteListIsRefused_data()
 {
-    QTest::addColumn<int>("lines"); // -1: no file
+    QTest::addColumn<int>("lines");       // -1: no file
+    QTest::addColumn<QString>("garbled"); // replaces line 12 when not empty
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << -1 << QStringLiteral("la liste Fichier4.txt est introuvable");
-    QTest::newRow("short") << 100 << QStringLiteral("Fichier4.txt est incomplète (38 lignes sur 138");
+    QTest::newRow("missing") << -1 << QString() << QStringLiteral("la liste Fichier4.txt est introuvable");
+    QTest::newRow("short") << 100 << QString() << QStringLiteral("Fichier4.txt est incomplète (38 lignes sur 138");
+    // No pupil could type these.
+    QTest::newRow("NUL byte") << 138 << QStringLiteral("mai") + QChar(0) + QStringLiteral("son")
+                              << QStringLiteral("la ligne 12 de la liste Fichier4.txt contient un caractère qui "
+                                                "n'est pas du texte (code 0x00)");
+    QTest::newRow("byte undefined in Windows-1252")
+        << 138 << QStringLiteral("mai") + QChar(0x8D) + QStringLiteral("son")
+        << QStringLiteral("la ligne 12 de la liste Fichier4.txt contient un caractère qui n'est pas du texte (code "
+                          "0x8D)");
 }
 
 void TestExerciseController::incompleteListIsRefused()
 {
     QFETCH(int, lines);
+    QFETCH(QString, garbled);
     QFETCH(QString, message);
     TestFolder folder;
+    QStringList items = fixture::items(4).mid(0, lines);
+    if (!garbled.isEmpty())
+        items[11] = garbled;
     if (lines >= 0)
-        folder.writeLines(QStringLiteral("Fichier4.txt"), fixture::items(4).mid(0, lines));
+        folder.writeLines(QStringLiteral("Fichier4.txt"), items);
     ExerciseRig rig;
     rig.controller.showLevel(4);
     QCOMPARE(rig.fakes.boxes.errors().size(), 1);

@@ -62,13 +62,58 @@ private slots:
         QTest::newRow("list 11") << QStringLiteral("Fichier11.txt") << false;
         QTest::newRow("pupil list") << QStringLiteral("ELEVESCM1.txt") << true;
         QTest::newRow("pupil") << QStringLiteral("Eléonore.txt") << false;
-        QTest::newRow("lower case is another file") << QStringLiteral("classes.txt") << false;
+        // USB keys and school shares ignore case: these are the same files.
+        QTest::newRow("lower case") << QStringLiteral("classes.txt") << true;
+        QTest::newRow("list 3 in lower case") << QStringLiteral("fichier3.txt") << true;
+        QTest::newRow("extension in capitals") << QStringLiteral("Fichier3.TXT") << true;
+        QTest::newRow("default in mixed case") << QStringLiteral("Defaut.txt") << true;
+        QTest::newRow("pupil list in lower case") << QStringLiteral("elevescm1.txt") << true;
+        QTest::newRow("list 03 is not list 3") << QStringLiteral("Fichier03.txt") << false;
+        QTest::newRow("accent makes another letter") << QStringLiteral("CLASSÉS.txt") << false;
     }
     void ownFiles()
     {
         QFETCH(QString, fileName);
         QFETCH(bool, own);
         QCOMPARE(programfiles::isOwnFile(fileName), own);
+    }
+
+    void caseFolding_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("ASCII") << QStringLiteral("CM1") << QStringLiteral("cm1") << true;
+        QTest::newRow("accented capital") << QStringLiteral("Élodie") << QStringLiteral("éLODIE") << true;
+        QTest::newRow("ligature") << QStringLiteral("Œdipe") << QStringLiteral("œdipe") << true;
+        QTest::newRow("y diaeresis") << QStringLiteral("Ÿves") << QStringLiteral("ÿves") << true;
+        QTest::newRow("accent is not case") << QStringLiteral("Elodie") << QStringLiteral("Élodie") << false;
+        QTest::newRow("trailing blank") << QStringLiteral("CM1") << QStringLiteral("CM1 ") << false;
+    }
+    void caseFolding()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(filenames::sameIgnoringCase(a, b), same);
+    }
+
+    void longestName_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("fits");
+        // The lock and a temporary file's suffix add 5 + 19 bytes.
+        QTest::newRow("231 bytes") << QString(231, u'a') << true;
+        QTest::newRow("232 bytes") << QString(232, u'a') << false;
+        QTest::newRow("accents count two bytes") << QString(115, u'é') + QStringLiteral("a") << true;
+        QTest::newRow("116 accents") << QString(116, u'é') << false;
+    }
+    void longestName()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, fits);
+        QCOMPARE(filenames::fitsEveryFileSystem(fileName), fits);
+        QCOMPARE(filenames::nameProblem(fileName).isEmpty(), fits);
     }
 };
 

@@ -32,6 +32,9 @@ QStringList boxKinds(const FakeMessageBoxes &boxes)
         case Kind::Confirm:
             kinds << u"confirm"_s;
             break;
+        case Kind::Question:
+            kinds << u"question"_s;
+            break;
         case Kind::Information:
             kinds << u"information"_s;
             break;

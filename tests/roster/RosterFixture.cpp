@@ -2,6 +2,7 @@
 #include "Windows.h"
 
 #include "app/StartPage.h"
+#include "core/ListFile.h"
 #include "core/Session.h"
 #include "roster/ChoiceDialog.h"
 #include "roster/ChoiceDialogLayout.h"
@@ -87,6 +88,9 @@ void RosterFixture::run(NameKind kind, const QStringList &steps)
             QTest::keyClick(edit, Qt::Key_Escape);
         } else if (word == QStringLiteral("close")) {
             d->close();
+        } else if (word == QStringLiteral("elsewhere-remove")) {
+            QString error;
+            QVERIFY2(d->listFile().removeName(arg, &error) >= 0, qPrintable(error));
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }

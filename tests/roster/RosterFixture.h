@@ -15,6 +15,7 @@ class ChoiceDialog;
 // and keys. Steps are short words so a scenario fits in a table row:
 //   "type:Léa" (key by key)  "paste:Léa" (all at once)  "click:CM1"  "down"  "nouveau"  "ajouter"  "ok"
 //   "enter"  "escape"  "close" (a close from the window system)
+//   "elsewhere-remove:Paul" (another PC removes Paul from the dialog's list file)
 class RosterFixture
 {
 public:

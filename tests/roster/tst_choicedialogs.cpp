@@ -47,6 +47,7 @@ private slots:
     void scenarios_data();
     void scenarios();
     void accessKeysFromTheKeyboard();
+    void unreadableListIsShownEmptyWithAMessage();
 };
 
 void TestChoiceDialogs::initTestCase()
@@ -97,9 +98,13 @@ void TestChoiceDialogs::scenarios_data()
     QTest::newRow("class: empty entry against an empty line is a duplicate")
         << C << QByteArray("\r\nCM1\r\n") << QStringList{u"ajouter"_s} << texts({classAlready}) << true << QString()
         << QStringList{u""_s, u"CM1"_s} << QByteArray("\r\nCM1\r\n") << QString();
-    QTest::newRow("class: case makes another class")
-        << C << QByteArray("CM1\r\n") << QStringList{u"type:cm1"_s, u"ajouter"_s, u"click:cm1"_s, u"ok"_s}
-        << QStringList() << false << QString() << QStringList() << QByteArray("CM1\r\ncm1\r\n") << u"cm1"_s;
+    // On a USB key or a share "cm1" would use the files of CM1.
+    QTest::newRow("class: differing only in case refused")
+        << C << QByteArray("CM1\r\n") << QStringList{u"type:cm1"_s, u"ajouter"_s}
+        << QStringList{u"« cm1 » ne diffère de « CM1 », déjà dans la liste, que par des majuscules ou des minuscules "
+                       ": sur une clé USB ou un dossier partagé, les deux noms utiliseraient le même fichier. Clique "
+                       "sur « CM1 » dans la liste, ou choisis un autre nom."_s}
+        << true << QString() << QStringList{u"CM1"_s} << QByteArray("CM1\r\n") << QString();
     QTest::newRow("class: typing an existing name then OK")
         << C << QByteArray("CE1\r\nCM2") << QStringList{u"type:CM2"_s, u"ok"_s} << QStringList() << false << QString()
         << QStringList() << QByteArray("CE1\r\nCM2\r\n") << u"CM2"_s;
@@ -151,8 +156,11 @@ void TestChoiceDialogs::scenarios_data()
         << QStringList{TextFile::unencodableMessage(u"→"_s)} << true << QString() << QStringList{u"CM1"_s}
         << QByteArray("CM1\r\n") << QString();
     QTest::newRow("class: unsafe name from a hand-edited list cannot be chosen")
-        << C << QByteArray("CE1/CE2\r\n") << QStringList{u"click:CE1/CE2"_s, u"ok"_s} << QStringList{unsafe} << true
-        << u"CE1/CE2"_s << QStringList{u"CE1/CE2"_s} << QByteArray("CE1/CE2\r\n") << QString();
+        << C << QByteArray("CE1/CE2\r\n") << QStringList{u"click:CE1/CE2"_s, u"ok"_s}
+        << QStringList{unsafe
+                       + u" Ce nom vient d'une liste modifiée à la main : l'enseignant doit le renommer dans "
+                         "la liste."_s}
+        << true << u"CE1/CE2"_s << QStringList{u"CE1/CE2"_s} << QByteArray("CE1/CE2\r\n") << QString();
 
     // The pupil dialog, for class CM1.
     QTest::newRow("pupil: new class, OK with nothing typed")
@@ -173,10 +181,22 @@ void TestChoiceDialogs::scenarios_data()
     QTest::newRow("pupil: already in the list")
         << P << QByteArray("Paul\r\n") << QStringList{u"type:Paul"_s, u"ajouter"_s} << texts({pupilAlready}) << true
         << QString() << QStringList{u"Paul"_s} << QByteArray("Paul\r\n") << QString();
-    QTest::newRow("pupil: case makes another pupil, sorted without case")
+    QTest::newRow("pupil: differing only in case refused, sorted without case")
         << P << QByteArray("Anne\r\nPaul\r\n") << QStringList{u"type:paul"_s, u"ajouter"_s, u"type:bob"_s, u"ajouter"_s}
-        << QStringList() << true << QString() << QStringList{u"Anne"_s, u"bob"_s, u"Paul"_s, u"paul"_s}
-        << QByteArray("Anne\r\nPaul\r\n") << QString();
+        << QStringList{NameChoice(P, {u"Paul"_s}).add(u"paul"_s).error} << true << QString()
+        << QStringList{u"Anne"_s, u"bob"_s, u"Paul"_s} << QByteArray("Anne\r\nPaul\r\n") << QString();
+    QTest::newRow("pupil: removed on another PC while the dialog was open")
+        << P << QByteArray("Anne\r\nPaul\r\n")
+        << QStringList{u"type:Zoé"_s, u"ajouter"_s, u"elsewhere-remove:Paul"_s, u"click:Paul"_s, u"ok"_s}
+        << QStringList{u"« Paul » n'est plus dans la liste « ELEVESCM1.txt » : il a été enlevé sur un autre "
+                       "ordinateur. La liste a été mise à jour."_s}
+        << true << u"Paul"_s << QStringList{u"Anne"_s, u"Zoé"_s} << QByteArray("Anne\r\n") << QString();
+    QTest::newRow("pupil: another chosen after a removal elsewhere")
+        << P << QByteArray("Anne\r\nPaul\r\n")
+        << QStringList{u"elsewhere-remove:Paul"_s, u"click:Paul"_s, u"ok"_s, u"click:Anne"_s, u"ok"_s}
+        << QStringList{u"« Paul » n'est plus dans la liste « ELEVESCM1.txt » : il a été enlevé sur un autre "
+                       "ordinateur. La liste a été mise à jour."_s}
+        << false << QString() << QStringList() << QByteArray("Anne\r\n") << u"Anne"_s;
     QTest::newRow("pupil: duplicates of a hand-edited file written back")
         << P << QByteArray("Paul\r\nPaul\r\n") << QStringList{u"type:Anne"_s, u"ajouter"_s, u"type:Anne"_s, u"ok"_s}
         << QStringList() << false << QString() << QStringList() << QByteArray("Anne\r\nPaul\r\nPaul\r\n") << u"Anne"_s;
@@ -267,6 +287,24 @@ void TestChoiceDialogs::accessKeysFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     QCOMPARE(f.fakes.boxes.errors().size(), 1);
     QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
+}
+
+void TestChoiceDialogs::unreadableListIsShownEmptyWithAMessage()
+{
+    RosterFixture f;
+    QVERIFY(QDir(f.folder.path()).mkdir(u"CLASSES.txt"_s)); // a folder cannot be read as a list
+    ChoiceDialog *dialog = f.openClassDialog();
+    QVERIFY(dialog);
+    QCOMPARE(f.fakes.boxes.errors(),
+             QStringList{u"La liste « CLASSES.txt » n'a pas pu être lue : elle est montrée vide et ne sera pas "
+                         "modifiée. Impossible de lire le fichier « CLASSES.txt » : Un dossier porte ce nom : ce "
+                         "n'est pas un fichier."_s});
+    QVERIFY(dialog->combo()->items().isEmpty());
+    // Adding a class cannot replace what could not be read.
+    f.fakes.boxes.confirmAnswers.enqueue(false);
+    f.run(NameKind::Class, {u"type:CP"_s, u"ajouter"_s, u"type:CP"_s, u"ok"_s});
+    QVERIFY(f.dialog(NameKind::Class));
+    QVERIFY(QFileInfo(f.folder.filePath(u"CLASSES.txt"_s)).isDir());
 }
 
 QTEST_MAIN(TestChoiceDialogs)

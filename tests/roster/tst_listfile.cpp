@@ -39,6 +39,9 @@ private slots:
     void saveLeavesUnchangedFileAlone();
     void saveRefusesWhatItCannotWrite_data();
     void saveRefusesWhatItCannotWrite();
+    void saveRefusesToWriteWhatItCannotHold();
+    void saveChoiceOfANameRemovedElsewhere();
+    void listBeyondTheLimitIsNeverRewritten();
     void saveFailsWhileAnotherCopyHoldsTheLock();
     void saveKeepsUnreadableList();
     void removeName_data();
@@ -143,7 +146,17 @@ void TestListFile::saveMerged_data()
         << w("Paul\r\nPaul\r\n") << QStringList{u"Anne"_s} << w("Anne\r\nPaul\r\nPaul\r\n");
     QTest::newRow("name added elsewhere meanwhile not doubled")
         << w("Anne\r\nMarc\r\n") << QStringList{u"Marc"_s} << w("Anne\r\nMarc\r\n");
-    QTest::newRow("case makes another name") << w("CM1\r\n") << QStringList{u"cm1"_s} << w("CM1\r\ncm1\r\n");
+    QTest::newRow("a blank makes another name") << w("CM1\r\n") << QStringList{u"CM1 "_s} << w("CM1\r\nCM1 \r\n");
+    QTest::newRow("UTF-8 list written back in Windows-1252") << w("L\xc3\xa9"
+                                                                  "a\r\n")
+                                                             << QStringList{u"Zoé"_s}
+                                                             << w("L\xe9"
+                                                                  "a\r\nZo\xe9\r\n");
+    QTest::newRow("UTF-8 list with a byte order mark") << w("\xef\xbb\xbf"
+                                                            "Anne\r\n")
+                                                       << QStringList() << w("Anne\r\n");
+    QTest::newRow("UTF-8 name Windows-1252 cannot hold, nothing added: left as it is")
+        << w("\xc5\x81ukasz\r\n") << QStringList{u"Łukasz"_s} << w("\xc5\x81ukasz\r\n");
     QTest::newRow("blank line kept, sorted first")
         << w("CE1\r\n\r\nCM2\r\n") << QStringList{u"CP"_s} << w("\r\nCE1\r\nCM2\r\nCP\r\n");
     QTest::newRow("last line gets its CR LF") << w("CE1\r\nCM2") << QStringList() << w("CE1\r\nCM2\r\n");
@@ -193,6 +206,8 @@ void TestListFile::saveRefusesWhatItCannotWrite_data()
     QTest::addColumn<QString>("errorPart");
     QTest::newRow("unsafe class name") << u"CE1/CE2"_s << QStringList{u"Paul"_s} << u"ne peut pas être utilisé"_s;
     QTest::newRow("character outside the code page") << u"CM1"_s << QStringList{u"Paul"_s, u"Łukasz"_s} << u"« Ł »"_s;
+    // Added on two PCs at once, in two cases: on a USB key both are one file.
+    QTest::newRow("differs only in case") << u"CM1"_s << QStringList{u"anne"_s} << u"« anne » ne diffère de « Anne »"_s;
 }
 
 void TestListFile::saveRefusesWhatItCannotWrite()
@@ -209,6 +224,71 @@ void TestListFile::saveRefusesWhatItCannotWrite()
     QCOMPARE(folder.read(u"ELEVESCM1.txt"_s), w("Anne\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"ELEVESCM1.txt"_s});
+}
+
+void TestListFile::saveRefusesToWriteWhatItCannotHold()
+{
+    // A UTF-8 list from a text editor with a name Windows-1252 cannot write:
+    // shown, and nothing is lost, since a save that must write it is refused.
+    TestFolder folder;
+    const QByteArray before("Zo\xc3\xa9\r\n\xc5\x81ukasz\r\n");
+    folder.write(u"ELEVESCM1.txt"_s, before);
+    QCOMPARE(ListFile::pupils(u"CM1"_s).load(), (QStringList{u"Zoé"_s, u"Łukasz"_s}));
+    QString error;
+    QVERIFY(!ListFile::pupils(u"CM1"_s).saveMerged({u"Anne"_s}, &error));
+    QCOMPARE(error, u"La ligne 2 du fichier « ELEVESCM1.txt » contient le caractère « Ł », qui ne peut pas être "
+                    "enregistré dans les fichiers de Scriboline : rien n'a été enregistré. Remplacez-le par une "
+                    "lettre du clavier français."_s);
+    QCOMPARE(folder.read(u"ELEVESCM1.txt"_s), before);
+}
+
+void TestListFile::saveChoiceOfANameRemovedElsewhere()
+{
+    TestFolder folder;
+    folder.writeLines(u"ELEVESCM1.txt"_s, {u"Anne"_s, u"Paul"_s});
+    const ListFile list = ListFile::pupils(u"CM1"_s);
+    QString error;
+    QCOMPARE(list.saveChoice({}, u"Paul"_s, &error), ListFile::ChoiceSave::Saved);
+    // Another PC deletes Paul's results, and Paul with them.
+    QCOMPARE(ListFile::pupils(u"CM1"_s).removeName(u"Paul"_s, &error), 2);
+    QCOMPARE(list.saveChoice({u"Zoé"_s}, u"Paul"_s, &error), ListFile::ChoiceSave::NameGone);
+    QCOMPARE(error, u"« Paul » n'est plus dans la liste « ELEVESCM1.txt » : il a été enlevé sur un autre ordinateur. "
+                    "La liste a été mise à jour."_s);
+    QCOMPARE(folder.read(u"ELEVESCM1.txt"_s), w("Anne\r\n"));
+    // A name added in this dialog is there to be chosen.
+    QCOMPARE(list.saveChoice({u"Zoé"_s}, u"Zoé"_s, &error), ListFile::ChoiceSave::Saved);
+    QCOMPARE(folder.read(u"ELEVESCM1.txt"_s), w("Anne\r\nZo\xe9\r\n"));
+    // The whole class deleted meanwhile.
+    QVERIFY(QFile::remove(folder.filePath(u"ELEVESCM1.txt"_s)));
+    QCOMPARE(list.saveChoice({}, u"Anne"_s, &error), ListFile::ChoiceSave::NameGone);
+    QVERIFY(!folder.exists(u"ELEVESCM1.txt"_s));
+}
+
+void TestListFile::listBeyondTheLimitIsNeverRewritten()
+{
+    TestFolder folder;
+    QByteArray huge;
+    for (int i = 0; i < 30000; ++i)
+        huge += "Un nom parmi beaucoup trop d'autres " + QByteArray::number(i) + "\r\n";
+    folder.write(u"CLASSES.txt"_s, huge);
+    QString error;
+    QCOMPARE(ListFile::classes().load(&error), QStringList());
+    QVERIFY2(error.startsWith(u"Le fichier « CLASSES.txt » est trop grand"_s), qPrintable(error));
+    QVERIFY(!ListFile::classes().saveMerged({u"CP"_s}, &error));
+    QVERIFY2(error.startsWith(u"Le fichier « CLASSES.txt » est trop grand"_s), qPrintable(error));
+    QCOMPARE(ListFile::classes().removeName(u"CP"_s, &error), -1);
+    QCOMPARE(folder.read(u"CLASSES.txt"_s), huge);
+
+    // A list at the limit is read, but never made longer than its readers take.
+    QStringList full;
+    for (int i = 1; i <= 5000; ++i)
+        full << u"Classe %1"_s.arg(i);
+    folder.writeLines(u"CLASSES.txt"_s, full);
+    QCOMPARE(ListFile::classes().load(&error).size(), 5000);
+    QVERIFY(!ListFile::classes().saveMerged({u"CP"_s}, &error));
+    QCOMPARE(error, u"La liste « CLASSES.txt » est pleine : Scriboline n'y garde pas plus de 5000 noms. Rien n'a été "
+                    "enregistré."_s);
+    QCOMPARE(folder.read(u"CLASSES.txt"_s), TestFolder::crlf(full));
 }
 
 void TestListFile::saveFailsWhileAnotherCopyHoldsTheLock()

@@ -14,6 +14,7 @@ class TestNameChoice : public QObject
 private slots:
     void newNames_data();
     void newNames();
+    void caseOnlyTwins();
     void addThenChoose();
     void handEditedNameCannotBeChosen();
 };
@@ -58,6 +59,22 @@ void TestNameChoice::newNames_data()
     QTest::newRow("pupil Fichier11 is free") << pupil << u"Fichier11"_s << QString();
     QTest::newRow("pupil ELEVES") << pupil << u"ELEVES"_s << own;
     QTest::newRow("pupil ELEVESCM1") << pupil << u"ELEVESCM1"_s << own;
+    // USB keys and shares ignore case: these are the same files.
+    QTest::newRow("pupil classes") << pupil << u"classes"_s << u"« CLASSES.txt »"_s;
+    QTest::newRow("pupil fichier3") << pupil << u"fichier3"_s << u"« Fichier3.txt »"_s;
+    QTest::newRow("pupil Defaut") << pupil << u"Defaut"_s << u"« DEFAUT.txt »"_s;
+    QTest::newRow("pupil eleves") << pupil << u"eleves"_s << own;
+    QTest::newRow("pupil Fichier03 is free") << pupil << u"Fichier03"_s << QString();
+    QTest::newRow("class named classes") << cls << u"classes"_s << QString();
+
+    // The longest file name of a pupil is "<name>.txt.lock.~scriboline-XXXXXX",
+    // 28 bytes more than the name, on file systems of 255 bytes a name.
+    const QString tooLong = u"Ce nom est trop long"_s;
+    QTest::newRow("pupil of 227 letters") << pupil << QString(227, u'a') << QString();
+    QTest::newRow("pupil of 228 letters") << pupil << QString(228, u'a') << tooLong;
+    QTest::newRow("pupil of 114 accented letters") << pupil << QString(114, u'é') << tooLong;
+    QTest::newRow("class of 221 letters") << cls << QString(221, u'a') << QString();
+    QTest::newRow("class of 222 letters") << cls << QString(222, u'a') << tooLong;
 }
 
 void TestNameChoice::newNames()
@@ -79,6 +96,23 @@ void TestNameChoice::newNames()
     }
 }
 
+void TestNameChoice::caseOnlyTwins()
+{
+    // On case-insensitive storage "cm1" would use CM1's pupil list.
+    NameChoice classes(NameKind::Class, {u"CM1"_s, u"CM1 "_s});
+    QCOMPARE(classes.add(u"CM1"_s).error, u"Le nom de ta classe est déjà dans la liste !"_s);
+    const NameChoice::Outcome twin = classes.add(u"cm1"_s);
+    QCOMPARE(twin.error, u"« cm1 » ne diffère de « CM1 », déjà dans la liste, que par des majuscules ou des "
+                         "minuscules : sur une clé USB ou un dossier partagé, les deux noms utiliseraient le même "
+                         "fichier. Clique sur « CM1 » dans la liste, ou choisis un autre nom."_s);
+    // A blank still makes another name, as it makes another file.
+    QVERIFY(classes.add(u"cm1  "_s).ok());
+    NameChoice pupils(NameKind::Pupil, {u"Élodie"_s});
+    QVERIFY(pupils.add(u"éLODIE"_s).error.contains(u"« Élodie »"_s));
+    QVERIFY(pupils.add(u"Elodie"_s).ok());
+    QCOMPARE(pupils.names(), (QStringList{u"Elodie"_s, u"Élodie"_s}));
+}
+
 void TestNameChoice::addThenChoose()
 {
     // The order of the checks decides which message a child sees.
@@ -98,9 +132,16 @@ void TestNameChoice::addThenChoose()
 void TestNameChoice::handEditedNameCannotBeChosen()
 {
     // Loaded from a hand-edited file: shown, but never made the current name.
+    // The message names the problem and asks for the name to be changed.
+    const QString rename =
+        u" Ce nom vient d'une liste modifiée à la main : l'enseignant doit le renommer dans la liste."_s;
     const NameChoice classes(NameKind::Class, {u"CE1/CE2"_s});
-    QCOMPARE(classes.choose(u"CE1/CE2"_s).error, filenames::unsafeMessage(u"ELEVESCE1/CE2.txt"_s));
-    const NameChoice pupils(NameKind::Pupil, {u"DEFAUT"_s});
+    QCOMPARE(classes.choose(u"CE1/CE2"_s).error, filenames::unsafeMessage(u"ELEVESCE1/CE2.txt"_s) + rename);
+    const NameChoice pupils(NameKind::Pupil, {u"DEFAUT"_s, u"fichier3"_s});
+    QCOMPARE(pupils.choose(u"fichier3"_s).error,
+             u"« fichier3 » ne peut pas être le nom d'un élève : Scriboline range déjà autre chose dans le fichier "
+             "« Fichier3.txt ». Ajoute par exemple ton nom de famille."_s
+                 + rename);
     QVERIFY(!pupils.choose(u"DEFAUT"_s).ok());
 }
 

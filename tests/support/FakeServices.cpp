@@ -13,6 +13,12 @@ bool FakeMessageBoxes::confirm(QWidget *, const QString &text)
     return confirmAnswers.isEmpty() ? true : confirmAnswers.dequeue();
 }
 
+bool FakeMessageBoxes::question(QWidget *, const QString &text)
+{
+    shown.append({Kind::Question, QStringLiteral("Question"), text});
+    return questionAnswers.isEmpty() ? true : questionAnswers.dequeue();
+}
+
 void FakeMessageBoxes::information(QWidget *, const QString &title, const QString &text)
 {
     shown.append({Kind::Information, title, text});

@@ -23,6 +23,7 @@ public:
     enum class Kind {
         Error,
         Confirm,
+        Question,
         Information,
         Input,
         Secret,
@@ -37,6 +38,7 @@ public:
 
     void error(QWidget *, const QString &text) override;
     bool confirm(QWidget *, const QString &text) override;
+    bool question(QWidget *, const QString &text) override;
     void information(QWidget *, const QString &title, const QString &text) override;
     QString input(QWidget *, const QString &title, const QString &prompt) override;
     QString secret(QWidget *, const QString &title, const QString &prompt, bool *accepted) override;
@@ -44,6 +46,7 @@ public:
 
     QList<Shown> shown;
     QQueue<bool> confirmAnswers;     // default: true (OK)
+    QQueue<bool> questionAnswers;    // default: true (Oui)
     QQueue<QString> inputAnswers;    // an empty text stands for Cancel
     QQueue<QString> secretAnswers;   // a null QString stands for Cancel
     QQueue<QString> saveFileAnswers; // default: empty (cancelled)

@@ -8,6 +8,29 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+// A second program on the test's folder, unlocked: another PC of the
+// classroom sharing the class folder.
+struct SecondPc
+{
+    FakeServices fakes;
+    ScribolineApp app{fakes.services()};
+
+    SecondPc()
+    {
+        app.start();
+        menuItem(app.startPage(), QStringLiteral("mnuMotDePasse"))->trigger();
+        PasswordDialog *dialog = app.teacher().passwordDialog();
+        QTest::keyClicks(dialog->passwordBox(), PasswordStore::defaultPassword());
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        fakes.boxes.clear();
+    }
+    EditorPage *open(int level)
+    {
+        menuItem(app.startPage(), QStringLiteral("mnuNiveau%1").arg(level))->trigger();
+        return app.teacher().editorPage(level);
+    }
+};
+
 // The word-list editor pages on a whole program, opened from the menu.
 class TestEditorPage : public QObject
 {
@@ -380,6 +403,117 @@ private slots:
         QVERIFY(!openLevel(f, 4));
         QCOMPARE(f.fakes.boxes.errors().size(), 1);
         QVERIFY(f.fakes.boxes.errors().first().contains(file(4)));
+    }
+
+    // PC 1 saves the list while PC 2 has a page of it open: PC 2's save asks
+    // before it replaces anything.
+    void saveAfterAnotherPcSavedAsksFirst()
+    {
+        TeacherFixture f;
+        QStringList items = f.writeList(2, 148, QStringLiteral("syl"));
+        startUnlocked(f);
+        SecondPc pc2;
+        EditorPage *page1 = openLevel(f, 2);
+        EditorPage *page2 = pc2.open(2);
+        QCOMPARE(page2->objectName(), QStringLiteral("frmChange21"));
+
+        page1->box(0)->setText(QStringLiteral("pla"));
+        page1->button(QStringLiteral("cmdSuivants"))->click();
+        items[0] = QStringLiteral("pla");
+        const QByteArray savedByPc1 = TestFolder::crlf(items);
+        QCOMPARE(f.folder.read(file(2)), savedByPc1);
+
+        // Non: nothing written, the page stays as it is.
+        page2->box(1)->setText(QStringLiteral("bli"));
+        pc2.fakes.boxes.questionAnswers.enqueue(false);
+        page2->button(QStringLiteral("cmdSuivants"))->click();
+        QCOMPARE(pc2.fakes.boxes.shown.size(), 1);
+        QCOMPARE(pc2.fakes.boxes.shown.first().kind, FakeMessageBoxes::Kind::Question);
+        QCOMPARE(pc2.fakes.boxes.shown.first().text,
+                 QStringLiteral("La liste a été modifiée sur un autre ordinateur depuis l'ouverture de cette page. "
+                                "Remplacer quand même ?"));
+        QCOMPARE(f.folder.read(file(2)), savedByPc1);
+        QCOMPARE(pc2.app.teacher().editorPage(2), page2);
+        QCOMPARE(page2->box(0)->text(), QStringLiteral("syl1"));
+        QCOMPARE(page2->box(1)->text(), QStringLiteral("bli"));
+
+        // Oui: this page's boxes replace their lines ("pla" goes, as asked).
+        pc2.fakes.boxes.questionAnswers.enqueue(true);
+        page2->button(QStringLiteral("cmdSuivants"))->click();
+        items[0] = QStringLiteral("syl1");
+        items[1] = QStringLiteral("bli");
+        QCOMPARE(f.folder.read(file(2)), TestFolder::crlf(items));
+        QCOMPARE(pc2.app.teacher().editorPage(2)->objectName(), QStringLiteral("frmChange22"));
+    }
+
+    void replacingKeepsTheOtherPagesOfAnotherPc()
+    {
+        TeacherFixture f;
+        QStringList items = f.writeList(2, 148, QStringLiteral("syl"));
+        startUnlocked(f);
+        SecondPc pc2;
+        EditorPage *page2 = pc2.open(2); // frmChange21, lines 1 to 50
+
+        // PC 1 changes line 51, on the second page.
+        openLevel(f, 2)->button(QStringLiteral("cmdSuivants"))->click();
+        EditorPage *second = f.teacher().editorPage(2);
+        QCOMPARE(second->objectName(), QStringLiteral("frmChange22"));
+        second->box(0)->setText(QStringLiteral("été"));
+        second->button(QStringLiteral("cmdSuivants"))->click();
+
+        page2->box(1)->setText(QStringLiteral("bli"));
+        page2->button(QStringLiteral("cmdSuivants"))->click(); // answered Oui
+        QCOMPARE(pc2.fakes.boxes.shown.size(), 1);
+        items[1] = QStringLiteral("bli");
+        items[50] = QStringLiteral("été");
+        QCOMPARE(f.folder.read(file(2)), TestFolder::crlf(items));
+        // The next page of PC 2 shows what PC 1 saved.
+        QCOMPARE(pc2.app.teacher().editorPage(2)->box(0)->text(), QStringLiteral("été"));
+        // Saved once more, nothing changed elsewhere: no question.
+        pc2.fakes.boxes.clear();
+        pc2.app.teacher().editorPage(2)->button(QStringLiteral("cmdSuivants"))->click();
+        QVERIFY(pc2.fakes.boxes.shown.isEmpty());
+    }
+
+    // A list saved in UTF-8 by a text editor, with a letter Windows-1252
+    // cannot hold on another page: the save says which line, writes nothing.
+    void utf8ListWithALetterItCannotWrite()
+    {
+        TeacherFixture f;
+        QByteArray utf8;
+        for (int i = 1; i <= 148; ++i)
+            utf8 += (i == 60 ? QByteArray("\xc5\x82"
+                                          "a")
+                             : QByteArray("pr\xc3\xa9") + QByteArray::number(i))
+                    + "\r\n";
+        f.folder.write(file(2), utf8);
+        startUnlocked(f);
+        EditorPage *page = openLevel(f, 2);
+        QCOMPARE(page->box(0)->text(), QStringLiteral("pré1"));
+        page->box(0)->setText(QStringLiteral("pra"));
+        page->button(QStringLiteral("cmdSuivants"))->click();
+        QCOMPARE(f.fakes.boxes.errors(),
+                 QStringList{QStringLiteral("La ligne 60 du fichier « Fichier2.txt » contient le caractère « ł », qui "
+                                            "ne peut pas être enregistré dans les fichiers de Scriboline : rien n'a "
+                                            "été enregistré. Remplacez-le par une lettre du clavier français.")});
+        QCOMPARE(f.folder.read(file(2)), utf8);
+        QCOMPARE(f.teacher().editorPage(2), page);
+    }
+
+    // The editor never writes a list its readers would refuse.
+    void itemTooLongIsRefused()
+    {
+        TeacherFixture f;
+        f.writeList(1, 50);
+        const QByteArray before = f.folder.read(file(1));
+        startUnlocked(f);
+        EditorPage *page = openLevel(f, 1);
+        page->box(3)->setText(QString(501, QLatin1Char('a')));
+        page->button(QStringLiteral("cmdEnregistrer"))->click();
+        QCOMPARE(f.folder.read(file(1)), before);
+        QCOMPARE(f.fakes.boxes.errors(),
+                 QStringList{QStringLiteral("La ligne 4 de la liste est trop longue : une case tient au plus 500 "
+                                            "caractères. Rien n'a été enregistré.")});
     }
 
     // A pasted line break would shift every later line of the file.

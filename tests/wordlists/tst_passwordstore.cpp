@@ -1,3 +1,4 @@
+#include "ScratchMount.h"
 #include "passwordhash/QtPasswordHasher.h"
 #include "wordlists/PasswordStore.h"
 
@@ -107,6 +108,16 @@ private slots:
         QTest::newRow("cut short") << QStringLiteral("pbkdf2-sha256$100000$c2FsdA==");
         QTest::newRow("no rounds") << QStringLiteral("pbkdf2-sha256$0$c2FsdHNhbHRzYWx0c2FsdA==$AAAA");
         QTest::newRow("key of a wrong size") << QStringLiteral("pbkdf2-sha256$10$c2FsdHNhbHRzYWx0c2FsdA==$AAAA");
+        // Rounds no real record asks for: reading them would freeze the
+        // password dialog for minutes (this row would time out).
+        const QString key = QString::fromLatin1(QByteArray(32, '\0').toBase64());
+        QTest::newRow("two billion rounds")
+            << QStringLiteral("pbkdf2-sha256$2000000000$c2FsdHNhbHRzYWx0c2FsdA==$") + key;
+        QTest::newRow("one round past the bound")
+            << QStringLiteral("pbkdf2-sha256$%1$c2FsdHNhbHRzYWx0c2FsdA==$").arg(PasswordStore::maxIterations + 1) + key;
+        QTest::newRow("a salt of a megabyte") << QStringLiteral("pbkdf2-sha256$10$")
+                                                     + QString::fromLatin1(QByteArray(1 << 20, 's').toBase64()) + u'$'
+                                                     + key;
     }
 
     void damagedRecordFallsBackOnTheDefault()
@@ -119,6 +130,34 @@ private slots:
         const PasswordStore store(m_hasher, iniFile());
         QVERIFY(store.matches(QStringLiteral("KT47MWXZ")));
         QVERIFY(!store.matches(record));
+    }
+
+    // A full disk: the old password stays valid and the settings file
+    // stays byte for byte what it was (QSettings alone would empty it).
+    void fullDiskKeepsTheOldPassword()
+    {
+        const auto disk = ScratchMount::tmpfs(64);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->whyNot()));
+        const QString ini = disk->path() + QStringLiteral("/reglages.ini");
+        const PasswordStore store(m_hasher, ini);
+        QString error;
+        QVERIFY2(store.change(QStringLiteral("Ancien"), &error), qPrintable(error));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(disk->fill(QStringLiteral("remplissage")) > 0);
+
+        QVERIFY(!store.change(QStringLiteral("Nouveau"), &error));
+        QCOMPARE(error, QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans les réglages de "
+                                       "Scriboline (%1). L'ancien mot de passe reste valable. Le disque est plein.")
+                            .arg(ini));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(store.matches(QStringLiteral("Ancien")));
+        QCOMPARE(QDir(disk->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("reglages.ini"), QStringLiteral("remplissage")}));
     }
 
     void recordRoundTrip()

@@ -74,6 +74,14 @@ QStringList validItems(int level)
     return items;
 }
 
+QByteArray crlfUtf8(const QStringList &items)
+{
+    QByteArray bytes;
+    for (const QString &item : items)
+        bytes += item.toUtf8() + "\r\n";
+    return bytes;
+}
+
 QByteArray crlf(const QStringList &items)
 {
     QByteArray bytes;
@@ -190,7 +198,10 @@ void TestWordListChecker::reportsEachBreach_data()
                                   << QStringLiteral("octet de contrôle 0x09") << 1;
     QTest::newRow("byte undefined in the code page")
         << 3 << withBytes(3, 8, "ba\x81la") << 8 << QStringLiteral("octet 0x81") << 1;
-    QTest::newRow("byte order mark") << 1 << QByteArray("\xEF\xBB\xBF" + level1) << 1 << QStringLiteral("BOM") << 1;
+    // A list a text editor saved in UTF-8: reported once, then checked as read.
+    QTest::newRow("byte order mark") << 1 << QByteArray("\xEF\xBB\xBF" + level1) << 0
+                                     << QStringLiteral("en UTF-8 (avec marque d'ordre des octets, BOM)") << 1;
+    QTest::newRow("whole file in UTF-8") << 5 << crlfUtf8(validItems(5)) << 0 << QStringLiteral("en UTF-8 :") << 1;
 
     // Items of any level.
     QTest::newRow("empty line") << 2 << withItem(2, 9, {}) << 9 << QStringLiteral("ligne vide") << 1;
