@@ -22,10 +22,20 @@ namespace {
 const QString kAllowListName = QStringLiteral("noms-propres-autorises.txt");
 const QString kCommand = QStringLiteral("scriboline-check-lists");
 
+// Qt's own remarks about the session ("XDG_RUNTIME_DIR not set") are in
+// English and not for the teacher: everything this tool says is printed
+// below, in French.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(keepQtQuiet);
     // Only fonts are needed, never a window: run without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

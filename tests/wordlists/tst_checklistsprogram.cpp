@@ -136,6 +136,8 @@ void TestCheckListsProgram::commandLine()
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // As root over ssh: Qt would remark on it, in English.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(env);
     process.start(kProgram, arguments);
     QVERIFY(process.waitForFinished(60000));
@@ -147,6 +149,8 @@ void TestCheckListsProgram::commandLine()
         QVERIFY2(stdOut.split(QLatin1Char('\n')).contains(out), qPrintable(stdOut));
     if (!err.isEmpty())
         QVERIFY2(stdErr.split(QLatin1Char('\n')).contains(err), qPrintable(stdErr));
+    // Only the tool's own French lines.
+    QVERIFY2(!stdErr.contains(QStringLiteral("Qt")) && !stdErr.contains(QStringLiteral("not set")), qPrintable(stdErr));
     // Nothing is checked when only options were asked for.
     if (exitCode != 1)
         QVERIFY2(!stdOut.contains(QStringLiteral("listes sont correctes."))
