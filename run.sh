@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds Scriboline into build/ and starts it in a
+# Installs what is missing, builds Scriboline into build/ (the program and
+# what it loads, not the tests: ./test.sh builds those) and starts it in a
 # classroom folder: the one given as first argument, or ~/Scriboline.
 # A folder without any word list receives the shipped ones from data/;
 # lists already there are never replaced.
@@ -13,7 +14,7 @@ if [ -f "$here/build/CMakeCache.txt" ]; then
 else
     cmake -S "$here" -B "$here/build" -G Ninja
 fi
-cmake --build "$here/build" -j "$(nproc)"
+cmake --build "$here/build" -j "$(nproc)" --target scriboline_runtime
 
 folder=${1:-${HOME:?HOME is not set}/Scriboline}
 mkdir -p -- "$folder"

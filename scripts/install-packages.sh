@@ -10,19 +10,21 @@ set -eu
 # The toolchain, Qt 6.4 (widgets, multimedia, printing, charts with the
 # OpenGL files their CMake package asks for, the SVG plugins that draw the
 # window icon), the Liberation fonts that stand in for Times New
-# Roman and Courier New, and the tools that the tests and the asset scripts
-# call (PDF to text, speech and sound, French spelling, desktop entry and
-# AppStream validators, the formatter and Python for the source checks and
-# for reading back the exported results table, a FAT file system without a
-# kernel module for the storage tests).
+# Roman and Courier New, Qt's French texts, and the tools that the tests and
+# the asset scripts call (PDF to text, speech and sound, French spelling,
+# desktop entry and AppStream validators, the formatter and Python for the
+# source checks and for reading back the exported results table, a FAT file system without a kernel module for the storage
+# tests, an X server with the Openbox window manager and the X tools that
+# drive the program from the keyboard in the end-to-end tests).
 packages="
-    cmake ninja-build g++ ccache
-    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
-    fonts-liberation2
+    cmake ninja-build g++ ccache pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libxcb1-dev
+    fonts-liberation2 qt6-translations-l10n
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream
     clang-format python3
     dosfstools fusefat
+    xvfb openbox xdotool x11-utils
 "
 
 missing=""

@@ -1,7 +1,9 @@
 #include "AboutBox.h"
 
 #include "core/LevelTable.h"
+#include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/Version.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
@@ -35,6 +37,9 @@ AboutBox::AboutBox(QWidget *startPage)
             fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(0, 0, 192));
     centred("Label6", QStringLiteral("%1 exercices de difficulté croissante").arg(levels::count), 1042, 2622, 6480, 375,
             fonts::font(fonts::timesNewRoman, 14.25), colors::rgb(128, 0, 128));
+    // Not in the design: which version runs, for the teacher who reports a fault.
+    centred("lblVersion", messages::aboutVersion(QString::fromLatin1(scriboline::version)), 1042, 3720, 6480, 375,
+            fonts::font(fonts::timesNewRoman, 12), colors::rgb(64, 64, 64));
 
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

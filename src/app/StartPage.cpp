@@ -90,6 +90,9 @@ void StartPage::createControls()
         button->setGeometry(twips::rect(240, row.startPage.buttonTop, 495, 495));
         button->setFont(fonts::font(fonts::timesNewRoman, 18));
         button->setToolTip(QStringLiteral("Clique ici pour passer au niveau indiqué."));
+        // Outside a dialog a focused button takes only Space: a pupil who
+        // tabs to a level presses Enter.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, level = row.level] { emit levelRequested(level); });
         m_levelButtons[std::size_t(row.level - 1)] = button;
 
@@ -104,6 +107,7 @@ void StartPage::createControls()
     quit->setGeometry(twips::rect(8580, 6608, 1935, 735));
     quit->setFont(fonts::font(fonts::msSansSerif, 18));
     quit->setToolTip(QStringLiteral("Clique ici pour quitter le logiciel."));
+    quit->setAutoDefault(true);
     connect(quit, &QPushButton::clicked, this, &StartPage::quitRequested);
 
     m_titleTimer = new QTimer(this);

@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QResizeEvent>
@@ -29,6 +30,9 @@ public:
         legend->setFont(fonts::font(fonts::timesNewRoman, 9));
         legend->setBackgroundVisible(false);
         chart->setMargins(QMargins(4, 4, 8, int(m_legendHeight)));
+        // The view follows its window's size, but keeps room for a plot
+        // above the legend.
+        setMinimumSize(240, int(m_legendHeight) + 160);
     }
 
 protected:
@@ -39,9 +43,30 @@ protected:
         const qreal height = event->size().height();
         chart()->resize(width, height);
         chart()->legend()->setGeometry(QRectF(40, height - m_legendHeight, width - 50, m_legendHeight));
+        spaceScoreLabels(height);
     }
 
 private:
+    // Qt Charts elides the score labels ("…") that have no room: on a low
+    // plot, a label every 20 or 25 points rather than every 10.
+    void spaceScoreLabels(qreal height)
+    {
+        const QList<QAbstractAxis *> axes = chart()->axes(Qt::Vertical);
+        auto *scores = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.first());
+        if (!scores)
+            return;
+        const qreal line = QFontMetricsF(scores->labelsFont()).height();
+        // What the legend, the series axis with its title and the margins leave.
+        const qreal plot = height - m_legendHeight - 3 * line - 16;
+        int step = 10;
+        for (int candidate : {10, 20, 25, 50}) {
+            step = candidate;
+            if ((series::maxScore / step + 1) * line * 1.4 <= plot)
+                break;
+        }
+        scores->setTickInterval(step);
+    }
+
     qreal m_legendHeight;
 };
 

@@ -6,6 +6,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/OutlineShape.h"
 #include "widgets/WindowStyle.h"
+#include "widgets/WrappingButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,8 @@ OutlineShape *addFrame(QWidget *parent, const QString &name, const TwipsRect &r,
 QPushButton *addButton(QWidget *parent, const char *name, const QString &text, const QString &toolTip,
                        const QRect &geometry, const QFont &font)
 {
-    auto *button = new QPushButton(text, parent);
+    // A caption too long for one line ("Autre élève") takes two.
+    auto *button = new WrappingButton(text, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(geometry);
     button->setFont(font);
@@ -89,8 +91,9 @@ ExerciseControls ExerciseControls::build(QWidget *w, const LevelInfo &level)
     if (level.instruction != Instruction::None) {
         const char *text =
             level.instruction == Instruction::Syllable ? levels::syllableInstruction : levels::wordInstruction;
+        // Designed 975 high: the three lines of this font need 990.
         c.instructionsLabel =
-            centred(addLabel(w, QStringLiteral("lblExplications"), QString::fromUtf8(text), 3113, 2640, 5655, 975,
+            centred(addLabel(w, QStringLiteral("lblExplications"), QString::fromUtf8(text), 3113, 2640, 5655, 990,
                              fonts::font(kTimes, 14.25, true), colors::rgb(128, 0, 128)),
                     false, true);
         c.instructionsLabel->setToolTip(QStringLiteral("Clique ici pour écouter les explications."));

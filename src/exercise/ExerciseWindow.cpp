@@ -147,6 +147,7 @@ void ExerciseWindow::onDisplayTimerTick()
 {
     if (m_series.displayTick()) {
         m_c.itemLabel->setText(m_draw.currentItem());
+        releaseAnswerBoxFocus();
         m_c.answerBox->hide();
         return;
     }
@@ -154,6 +155,14 @@ void ExerciseWindow::onDisplayTimerTick()
     m_c.itemLabel->hide();
     m_c.itemFrame->hide();
     showAnswerBox();
+}
+
+void ExerciseWindow::releaseAnswerBoxFocus()
+{
+    // Qt would hand the focus to the next button, and a Space typed while
+    // the answer box is away would press "&Fermer": the window keeps it.
+    if (m_c.answerBox->hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::showAnswerBox()
@@ -207,10 +216,12 @@ void ExerciseWindow::checkAnswer()
         m_c.pointsLabel->setText(QString::number(m_series.points()));
         m_c.verdictFrame->show();
         m_c.verdictFrame->setBorderColor(kGreen);
+        releaseAnswerBoxFocus();
         m_c.answerBox->setEnabled(false);
     } else {
         m_c.verdictFrame->show();
         m_c.verdictFrame->setBorderColor(kRed);
+        releaseAnswerBoxFocus();
         m_c.answerBox->setEnabled(false);
         m_c.displayTimer->stop();
     }
@@ -224,6 +235,7 @@ void ExerciseWindow::onFeedbackTimerTick()
         return;
     }
     m_c.answerBox->clear();
+    releaseAnswerBoxFocus();
     m_c.answerBox->hide();
     m_c.verdictFrame->hide();
     nextTrial();

@@ -81,6 +81,7 @@ private:
     void connectControls();
     void drawItem();
     void showAnswerBox();
+    void releaseAnswerBoxFocus();
     void copyNamesFromSession();
 
     int m_level;

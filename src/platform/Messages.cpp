@@ -893,12 +893,78 @@ QString listChangedElsewhere()
                           "Remplacer quand même ?");
 }
 
+// --- Command line -----------------------------------------------------------
+
+QString programHelp()
+{
+    return QStringLiteral("Usage : scriboline [options] [DOSSIER]\n"
+                          "Ouvre Scriboline, le logiciel pour apprendre à copier vite et sans faute,\n"
+                          "dans le dossier de classe DOSSIER. Sans DOSSIER, le dossier de classe est\n"
+                          "celui que nomme la variable SCRIBOLINE_DIR, sinon ~/Scriboline ; il est créé\n"
+                          "au besoin et reçoit les listes de mots fournies s'il n'en a aucune.\n"
+                          "\n"
+                          "Options :\n"
+                          "  -h, --help       affiche cette aide et s'arrête\n"
+                          "  -v, --version    affiche le numéro de version et s'arrête\n"
+                          "  -platform NOM    choisit le système de fenêtres de Qt (xcb, wayland...)\n"
+                          "\n"
+                          "Il faut une session graphique : sans affichage, Scriboline le dit et s'arrête\n"
+                          "(code de sortie 1). Une option inconnue donne le code de sortie 2.\n");
+}
+
+QString programVersion(const QString &command, const QString &version)
+{
+    return QStringLiteral("%1 %2\n").arg(command, version);
+}
+
+QString unknownOption(const QString &command, const QString &option)
+{
+    return QStringLiteral("%1 : option inconnue %2. Pour l'aide : %1 --help\n").arg(command, quoted(option));
+}
+
+QString tooManyArguments(const QString &command)
+{
+    return QStringLiteral("%1 : un seul dossier de classe peut être donné. Pour l'aide : %1 --help\n").arg(command);
+}
+
+QString classFolderNotFound(const QString &command, const QString &folder)
+{
+    return QStringLiteral("%1 : dossier de classe introuvable : %2\n").arg(command, folder);
+}
+
+QString needsGraphicalSession(const QString &command)
+{
+    return QStringLiteral("%1 : aucun affichage graphique n'est disponible ; Scriboline s'ouvre dans une session "
+                          "graphique (variable DISPLAY ou WAYLAND_DISPLAY).\n")
+        .arg(command);
+}
+
+QString aboutVersion(const QString &version)
+{
+    return QStringLiteral("Version %1").arg(version);
+}
+
 // --- Word-list checker ------------------------------------------------------
 
 QString checkerUsage(const QString &firstList, const QString &lastList)
 {
     return QStringLiteral("Usage : scriboline-check-lists DOSSIER\nVérifie les listes %1 à %2 du dossier.\n")
         .arg(firstList, lastList);
+}
+
+QString checkerHelp(const QString &firstList, const QString &lastList)
+{
+    return checkerUsage(firstList, lastList)
+           + QStringLiteral("Dit, ligne par ligne, ce qui ne va pas : fichier absent, nombre de lignes, mot qui ne\n"
+                            "convient pas à son niveau, orthographe inconnue du dictionnaire français (hunspell).\n"
+                            "Un fichier noms-propres-autorises.txt du dossier donne les noms propres acceptés.\n"
+                            "\n"
+                            "Options :\n"
+                            "  -h, --help       affiche cette aide et s'arrête\n"
+                            "  -v, --version    affiche le numéro de version et s'arrête\n"
+                            "\n"
+                            "Code de sortie : 0 quand les listes sont correctes, 1 sinon ou quand le dossier\n"
+                            "manque, 2 pour une option inconnue.\n");
 }
 
 QString checkerFolderNotFound(const QString &folder)

@@ -180,8 +180,21 @@ QString itemHasLineBreak(const QString &item);
 QString itemTooLong(int line, int maxLength);
 QString listChangedElsewhere();
 
+// --- Command line -----------------------------------------------------------
+// What --help prints for the program.
+QString programHelp();
+// What --version prints: "scriboline 1.0.0".
+QString programVersion(const QString &command, const QString &version);
+QString unknownOption(const QString &command, const QString &option);
+QString tooManyArguments(const QString &command);
+QString classFolderNotFound(const QString &command, const QString &folder);
+QString needsGraphicalSession(const QString &command);
+// The About box's version line.
+QString aboutVersion(const QString &version);
+
 // --- Word-list checker ------------------------------------------------------
 QString checkerUsage(const QString &firstList, const QString &lastList);
+QString checkerHelp(const QString &firstList, const QString &lastList);
 QString checkerFolderNotFound(const QString &folder);
 QString checkerNoDictionary();
 QString checkerListMissing(const QString &file);

@@ -119,7 +119,8 @@ void ClassResultsWindow::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        onShow();
+        // The default button is pressed.
+        m_showButton->click();
         return;
     default:
         PageLockWindow::keyPressEvent(event);

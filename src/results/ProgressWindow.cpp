@@ -12,15 +12,24 @@
 #include "widgets/Fonts.h"
 #include "widgets/WindowStyle.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 
-const TwipsRect kChartArea{180, 180, 8520, 6780};
+// The size the window opens with when the screen has room for it.
+constexpr int kWidthTwips = 13800;
+constexpr int kHeightTwips = 7620;
+// Room left on the screen for the window manager's frame and title.
+const QSize kFrameAllowance(16, 48);
 
 QTableWidgetItem *cell(const QString &text)
 {
@@ -39,27 +48,49 @@ ProgressWindow::ProgressWindow(Session &session, QWidget *startPage, const Servi
 {
     setObjectName(QStringLiteral("frmProgrèsElève"));
     setAttribute(Qt::WA_DeleteOnClose);
-    windowstyle::setFrame(this, windowstyle::Frame::FixedNoClose);
-    windowstyle::setClientSize(this, 13800, 7620);
+    // Unlike the windows of the design, this one can be resized: a chart
+    // drawn for a large screen must also fit a small one, or one whose
+    // desktop is scaled.
+    windowstyle::setFrame(this, windowstyle::Frame::ResizableNoClose);
     windowstyle::setBackground(this, colors::rgb(128, 255, 128));
     setFont(fonts::font(fonts::timesNewRoman, 12));
     setupControls();
     load();
+    fitScreen();
     windowstyle::centreOnScreen(this);
 }
 
+void ProgressWindow::fitScreen()
+{
+    QSize size = twips::size(kWidthTwips, kHeightTwips).expandedTo(minimumSizeHint());
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+    resize(size.expandedTo(minimumSizeHint()));
+}
+
+// The chart takes what the window does not need for the table of figures
+// and the button beside it.
 void ProgressWindow::setupControls()
 {
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(twips::px(180), twips::px(180), twips::px(180), twips::px(180));
+    layout->setSpacing(twips::px(150));
+    m_chartColumn = new QVBoxLayout;
+    layout->addLayout(m_chartColumn, 1);
+    auto *side = new QVBoxLayout;
+    layout->addLayout(side);
+
     m_noResultLabel =
-        windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"), QStringLiteral("Pas encore de résultat."),
-                              kChartArea.left, kChartArea.top, kChartArea.width, kChartArea.height,
-                              fonts::font(fonts::timesNewRoman, 18, true), colors::rgb(0, 0, 255));
+        windowstyle::addLabel(this, QStringLiteral("lblPasDeRésultat"), QStringLiteral("Pas encore de résultat."), 0, 0,
+                              0, 0, fonts::font(fonts::timesNewRoman, 18, true), colors::rgb(0, 0, 255));
     m_noResultLabel->setAlignment(Qt::AlignCenter);
+    m_noResultLabel->setWordWrap(true);
     m_noResultLabel->hide();
+    m_chartColumn->addWidget(m_noResultLabel, 1);
 
     m_levelTable = new QTableWidget(0, 6, this);
     m_levelTable->setObjectName(QStringLiteral("tblNiveaux"));
-    m_levelTable->setGeometry(twips::rect(8850, 180, 4770, 3900));
     m_levelTable->setFont(fonts::font(fonts::timesNewRoman, 9));
     m_levelTable->setHorizontalHeaderLabels({QStringLiteral("Niveau"), QStringLiteral("Séries"),
                                              QStringLiteral("Meilleur"), QStringLiteral("Dernier"),
@@ -70,23 +101,27 @@ void ProgressWindow::setupControls()
     m_levelTable->horizontalHeaderItem(5)->setToolTip(QStringLiteral("Date de la dernière série"));
     m_levelTable->horizontalHeader()->setFont(fonts::font(fonts::timesNewRoman, 9, true));
     m_levelTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_levelTable->horizontalHeader()->setStretchLastSection(true);
     m_levelTable->verticalHeader()->hide();
     m_levelTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_levelTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_levelTable->setFocusPolicy(Qt::NoFocus);
+    m_levelTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    side->addWidget(m_levelTable);
 
     m_skippedLinesLabel =
-        windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 8850, 4200, 4770, 600,
+        windowstyle::addLabel(this, QStringLiteral("lblLignesIgnorées"), QString(), 0, 0, 0, 0,
                               fonts::font(fonts::timesNewRoman, 9, false, true), colors::rgb(64, 64, 64));
     m_skippedLinesLabel->setWordWrap(true);
+    side->addWidget(m_skippedLinesLabel);
+    side->addStretch(1);
 
     m_closeButton = new QPushButton(QStringLiteral("&Fermer"), this);
     m_closeButton->setObjectName(QStringLiteral("cmdFermer"));
-    m_closeButton->setGeometry(twips::rect(10523, 6465, 1455, 495));
+    m_closeButton->setFixedSize(twips::size(1455, 495));
     m_closeButton->setFont(fonts::font(fonts::timesNewRoman, 15.75));
     m_closeButton->setAutoDefault(true);
     connect(m_closeButton, &QPushButton::clicked, this, &ProgressWindow::onClose);
+    side->addWidget(m_closeButton, 0, Qt::AlignHCenter);
     m_closeButton->setFocus();
 }
 
@@ -116,7 +151,7 @@ void ProgressWindow::showChart(const ProgressStatistics &statistics)
     QWidget *view = m_services.charts ? m_services.charts->create(statistics, this) : nullptr;
     if (!view)
         return;
-    view->setGeometry(twips::rect(kChartArea));
+    m_chartColumn->addWidget(view, 1);
     view->show();
 }
 
@@ -136,6 +171,15 @@ void ProgressWindow::fillTable(const ProgressStatistics &statistics)
         m_levelTable->setItem(row, 5, cell(level.lastDate.toString(QStringLiteral("dd/MM/yyyy"))));
         ++row;
     }
+    // As wide as its columns, which never scroll sideways; a vertical
+    // scroll bar when the window is too low for all the rows.
+    m_levelTable->resizeColumnsToContents();
+    int width = 2 * m_levelTable->frameWidth() + m_levelTable->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_levelTable->columnCount(); ++column)
+        width += m_levelTable->horizontalHeader()->sectionSize(column);
+    m_levelTable->setFixedWidth(width);
+    m_levelTable->setMinimumHeight(m_levelTable->horizontalHeader()->height() + 3 * 22
+                                   + 2 * m_levelTable->frameWidth());
 }
 
 void ProgressWindow::onClose()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 // Not a child of the start page: disabling the page would disable it too.
 ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *startPage)
@@ -25,8 +26,11 @@ ChoiceDialog::ChoiceDialog(NameKind kind, const Services &services, QWidget *sta
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setUp(kind);
-    if (m_startPage)
+    setOpener(startPage);
+    if (m_startPage) {
         m_startPage->setEnabled(false);
+        windowstyle::passKeyboardWhileDisabled(m_startPage, this);
+    }
 }
 
 void ChoiceDialog::setUp(NameKind kind)
@@ -67,12 +71,19 @@ void ChoiceDialog::setUp(NameKind kind)
     connect(newButton, &QPushButton::clicked, this, &ChoiceDialog::onNew);
     connect(addButton, &QPushButton::clicked, this, &ChoiceDialog::onAdd);
     connect(ok, &QPushButton::clicked, this, &ChoiceDialog::onOk);
+    for (QPushButton *button : {newButton, addButton, ok})
+        button->installEventFilter(this);
 
     setTabOrder(m_combo, newButton);
     setTabOrder(newButton, addButton);
     setTabOrder(addButton, ok);
     m_combo->setFocus();
     windowstyle::centreOnScreen(this);
+}
+
+void ChoiceDialog::setOpener(QWidget *window)
+{
+    windowstyle::setOpener(this, window);
 }
 
 QPushButton *ChoiceDialog::button(const char *objectName) const
@@ -122,8 +133,10 @@ void ChoiceDialog::onAdd()
         if (added.ok())
             m_combo->insertItem(added.index, name);
     }
-    // Refused or not, the field is ready for the next name.
+    // Refused or not, the field is ready for the next name, and the
+    // keyboard in it (the access key left it on the button).
     m_combo->setText(QString());
+    m_combo->setFocus();
 }
 
 void ChoiceDialog::onOk()
@@ -140,6 +153,8 @@ bool ChoiceDialog::tryAccept()
     const NameChoice::Outcome outcome = m_choice.choose(name);
     if (!outcome.ok()) {
         m_services.boxes->error(this, outcome.error);
+        // The name is to be typed or corrected.
+        m_combo->setFocus();
         return false;
     }
     QString error;
@@ -178,6 +193,22 @@ void ChoiceDialog::reject()
     onOk();
 }
 
+bool ChoiceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // An access key (Alt+A) presses its button at once, not after the
+    // 100 ms of Qt's animated click: the name typed right after it must
+    // reach the entry field, which the button gives the keyboard back to.
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && button->isEnabled() && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void ChoiceDialog::closeEvent(QCloseEvent *event)
 {
     if (!tryAccept()) {
@@ -185,4 +216,5 @@ void ChoiceDialog::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+    windowstyle::giveKeyboardTo(windowstyle::opener(this));
 }

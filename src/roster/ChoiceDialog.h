@@ -20,7 +20,10 @@ class SimpleComboBox;
 // The dialog disables the start page while it lives; the accepted OK saves
 // the list (only the names added here, merged under the list's lock), emits
 // chosen(name) for the caller to publish the name, then enables the start
-// page again and closes (and deletes) the dialog.
+// page again, closes (and deletes) the dialog and gives the keyboard back to
+// the window that opened it. For the window manager it is a dialog of that
+// window, without being its child (the start page's children would be
+// disabled with it).
 class ChoiceDialog : public QDialog
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     QPushButton *button(const char *objectName) const;
     const NameChoice &choice() const { return m_choice; }
     const ListFile &listFile() const { return m_listFile; }
+
+    // The window the dialog was opened from: the start page unless told.
+    void setOpener(QWidget *window);
 
 public slots:
     void onNew();
@@ -58,6 +64,7 @@ protected:
 
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp(NameKind kind);

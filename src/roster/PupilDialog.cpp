@@ -7,6 +7,7 @@
 #include "core/FileSteps.h"
 #include "core/PupilChanges.h"
 #include "platform/MessageBoxes.h"
+#include "widgets/WindowStyle.h"
 
 PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &otherWindows,
                          const QString &className)
@@ -16,6 +17,7 @@ PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QLi
     for (QWidget *window : otherWindows) {
         m_otherWindows.append(window);
         window->setEnabled(false);
+        windowstyle::passKeyboardWhileDisabled(window, this);
     }
     setWindowTitle(captionFor(m_className));
     loadList(ListFile::pupils(m_className));

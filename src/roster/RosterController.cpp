@@ -75,22 +75,23 @@ void RosterController::choosePupil()
     // The dialog can only be left with a pupil, so the level buttons may be
     // switched on before it opens.
     m_session.applyMenuEvent(MenuEvent::PupilChoiceOpened);
-    openPupilDialog();
+    openPupilDialog(m_startPage);
 }
 
-void RosterController::chooseAnotherPupil()
+void RosterController::chooseAnotherPupil(QWidget *exerciseWindow)
 {
     // No class check here.
-    openPupilDialog();
+    openPupilDialog(exerciseWindow ? exerciseWindow : m_startPage);
 }
 
-void RosterController::openPupilDialog()
+void RosterController::openPupilDialog(QWidget *opener)
 {
     if (!m_pupilDialog) {
         const QList<QWidget *> windows = m_pupilChoiceWindows ? m_pupilChoiceWindows() : QList<QWidget *>();
         m_pupilDialog = new PupilDialog(m_services, m_startPage, windows, m_session.currentClass());
         connect(m_pupilDialog, &ChoiceDialog::chosen, this, &RosterController::onPupilChosen);
     }
+    m_pupilDialog->setOpener(opener);
     bringToFront(m_pupilDialog);
 }
 

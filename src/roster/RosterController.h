@@ -35,11 +35,12 @@ public:
 public slots:
     void chooseClass();
     void choosePupil();
-    // "Autre élève" in an exercise window, which has cleared its own pupil.
-    void chooseAnotherPupil();
+    // "Autre élève" in an exercise window, which has cleared its own pupil;
+    // the pupil dialog is then that window's dialog.
+    void chooseAnotherPupil(QWidget *exerciseWindow = nullptr);
 
 private:
-    void openPupilDialog();
+    void openPupilDialog(QWidget *opener);
     void onClassChosen(const QString &name);
     void onPupilChosen(const QString &name);
 

@@ -1,19 +1,23 @@
 #include "PageLockWindow.h"
 
+#include "WindowStyle.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-// Not a child of the locked window: disabling that window would disable it too.
 PageLockWindow::PageLockWindow(QWidget *lockedWindow)
     : QWidget(nullptr)
     , m_locked(lockedWindow)
 {
+    windowstyle::setOpener(this, lockedWindow);
 }
 
 void PageLockWindow::lockPage()
 {
-    if (m_locked)
-        m_locked->setEnabled(false);
+    if (!m_locked)
+        return;
+    m_locked->setEnabled(false);
+    windowstyle::passKeyboardWhileDisabled(m_locked, this);
 }
 
 void PageLockWindow::closeEvent(QCloseEvent *event)
@@ -21,6 +25,8 @@ void PageLockWindow::closeEvent(QCloseEvent *event)
     if (m_locked)
         m_locked->setEnabled(true);
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        windowstyle::giveKeyboardTo(m_locked);
 }
 
 void PageLockWindow::keyPressEvent(QKeyEvent *event)

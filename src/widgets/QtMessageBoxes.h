@@ -2,6 +2,10 @@
 
 #include "platform/MessageBoxes.h"
 
+// The real boxes. Each is a dialog of the window it is shown for, out of the
+// task bar, and when it closes the keyboard goes back to the window and the
+// control that had it, whatever the window manager would choose. Qt's own
+// texts in them (Annuler, Enregistrer...) come from its French translation.
 class QtMessageBoxes : public MessageBoxes
 {
 public:

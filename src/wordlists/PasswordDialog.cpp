@@ -12,13 +12,17 @@
 #include <QPushButton>
 
 // Not a child of the start page: disabling the page would disable it too.
+// For the window manager it is the start page's dialog all the same.
 PasswordDialog::PasswordDialog(QWidget *startPage)
     : QWidget(nullptr)
     , m_startPage(startPage)
 {
     setupUi();
-    if (m_startPage)
+    windowstyle::setOpener(this, startPage);
+    if (m_startPage) {
         m_startPage->setEnabled(false);
+        windowstyle::passKeyboardWhileDisabled(m_startPage, this);
+    }
     windowstyle::centreOnScreen(this);
 }
 
@@ -106,17 +110,19 @@ void PasswordDialog::closeEvent(QCloseEvent *event)
     if (!m_answered)
         cancel();
     QWidget::closeEvent(event);
+    windowstyle::giveKeyboardTo(m_startPage);
 }
 
 void PasswordDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    // As the default and cancel buttons of a dialog: the buttons are pressed.
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        onOk();
+        findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         return;
     case Qt::Key_Escape:
-        onCancel();
+        findChild<QPushButton *>(QStringLiteral("cmdAnnuler"))->click();
         return;
     default:
         QWidget::keyPressEvent(event);

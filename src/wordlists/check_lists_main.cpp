@@ -7,12 +7,14 @@
 #include "WordListChecker.h"
 #include "core/LevelTable.h"
 #include "platform/Messages.h"
+#include "platform/Version.h"
 
 #include "core/ClassFolder.h"
 #include "core/ResultFile.h"
 #include "core/StorageLimits.h"
 #include "core/WordListFile.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,11 +23,22 @@
 namespace {
 
 const QString kAllowListName = QStringLiteral("noms-propres-autorises.txt");
+const QString kCommand = QStringLiteral("scriboline-check-lists");
+
+// Qt's own remarks about the session ("XDG_RUNTIME_DIR not set") are in
+// English and not for the teacher: everything this tool says is printed
+// below, in French.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(keepQtQuiet);
     // Only fonts are needed, never a window: run without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,14 +46,35 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        err << messages::checkerUsage(WordListFile::fileName(1), WordListFile::fileName(levels::count));
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    const QString firstList = WordListFile::fileName(1);
+    const QString lastList = WordListFile::fileName(levels::count);
+    if (!parser.parse(app.arguments())) {
+        const QString name = parser.unknownOptionNames().value(0);
+        err << messages::unknownOption(kCommand,
+                                       name.size() == 1 ? QLatin1Char('-') + name : QStringLiteral("--") + name);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << messages::checkerHelp(firstList, lastList);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << messages::programVersion(kCommand, QString::fromLatin1(scriboline::version));
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1) {
+        err << messages::checkerUsage(firstList, lastList);
         return 1;
     }
-    const QDir folder(args.at(1));
+    const QDir folder(args.at(0));
     if (!folder.exists()) {
-        err << messages::checkerFolderNotFound(args.at(1));
+        err << messages::checkerFolderNotFound(args.at(0));
         return 1;
     }
 

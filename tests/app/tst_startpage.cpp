@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "core/WordListFile.h"
 #include "platform/Twips.h"
+#include "platform/Version.h"
 #include "widgets/Fonts.h"
 
 #include <QAction>
@@ -160,6 +161,9 @@ private slots:
         QCOMPARE(about->size(), twips::size(8565, 6465));
         QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
+        // The version of the build, for the teacher who reports a fault.
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version ") + QString::fromLatin1(scriboline::version));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
                  QStringLiteral("Un logiciel pour apprendre à copier vite et sans faute"));
 

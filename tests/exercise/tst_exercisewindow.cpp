@@ -193,7 +193,8 @@ void TestExerciseWindow::commonControls()
     QCOMPARE(background(c.titleLabel), QColor(224, 224, 224));
     QCOMPARE(c.levelLabel->geometry(), twips::rect(7680, 375, 3255, 855));
     QCOMPARE(background(c.levelLabel), QColor(255, 255, 128));
-    QCOMPARE(c.instructionsLabel->geometry(), twips::rect(3113, 2640, 5655, 975));
+    // One pixel higher than designed, for its third line (see tst_captionsfit).
+    QCOMPARE(c.instructionsLabel->geometry(), twips::rect(3113, 2640, 5655, 990));
     QCOMPARE(c.instructionsLabel->toolTip(), QStringLiteral("Clique ici pour écouter les explications."));
     QCOMPARE(foreground(c.instructionsLabel), QColor(128, 0, 128));
     QVERIFY(c.instructionsLabel->wordWrap());

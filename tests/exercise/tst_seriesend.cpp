@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +54,9 @@ private slots:
     void pupilChangedDuringSeries();
     void closingDuringSeriesWritesNothing();
     void anotherPupilAndRestart();
+    void enterAtSeriesEndDoesNothing_data();
+    void enterAtSeriesEndDoesNothing();
+    void spacePressesAFocusedButton();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -292,6 +296,69 @@ void TestSeriesEnd::anotherPupilAndRestart()
     for (int trial = 2; trial <= 10; ++trial)
         playTrial(w, Answer::Slow);
     QCOMPARE(m_folder->read(QStringLiteral("Tom.txt")), resultLine("1", " 55", "07/03/2007"));
+}
+
+void TestSeriesEnd::enterAtSeriesEndDoesNothing_data()
+{
+    QTest::addColumn<QString>("focus"); // the control with the keyboard, or empty: where the series left it
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("afterAnotherPupil");
+
+    QTest::newRow("where the series left it, Return") << QString() << int(Qt::Key_Return) << false;
+    QTest::newRow("where the series left it, keypad Enter") << QString() << int(Qt::Key_Enter) << false;
+    QTest::newRow("on Autre élève") << QStringLiteral("cmdNE") << int(Qt::Key_Return) << false;
+    QTest::newRow("on Fermer") << QStringLiteral("cmdFermer") << int(Qt::Key_Return) << false;
+    QTest::newRow("on Commencer, a pupil chosen") << QStringLiteral("cmdRecommencer") << int(Qt::Key_Enter) << true;
+}
+
+// Enter is the answer key: the pupil who presses it once too often after
+// the tenth answer neither starts a series nor loses the window.
+void TestSeriesEnd::enterAtSeriesEndDoesNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, afterAnotherPupil);
+
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(2);
+    QPointer<ExerciseWindow> alive(w);
+    playSeries(w, answers(10, 0, 0));
+    if (afterAnotherPupil) {
+        w->onAnotherPupil();
+        w->setPupilName(QStringLiteral("Paul"));
+    }
+    QWidget *target = w->focusWidget() ? w->focusWidget() : w;
+    if (!focus.isEmpty()) {
+        target = w->findChild<QPushButton *>(focus);
+        QVERIFY(target && target->isVisible() && target->isEnabled());
+        target->setFocus();
+    }
+    const int trial = w->trialNumber();
+    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key));
+
+    QVERIFY(alive && w->isVisible());
+    QCOMPARE(w->trialNumber(), trial);
+    QVERIFY(!w->controls().displayTimer->isActive());
+    QCOMPARE(w->controls().restartButton->isVisible(), afterAnotherPupil);
+    QCOMPARE(m_folder->read(QStringLiteral("Léa.txt")), resultLine("2", "100", "07/03/2007"));
+}
+
+void TestSeriesEnd::spacePressesAFocusedButton()
+{
+    ExerciseRig rig;
+    ExerciseWindow *w = rig.open(2);
+    playSeries(w, answers(10, 0, 0));
+    // "Autre élève" on two lines.
+    QVERIFY(saveSnapshot(w, QStringLiteral("exercise-level2-end")));
+    // The window holds the keyboard itself: Space there presses nothing.
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Space);
+    QVERIFY(w->controls().anotherPupilButton->isVisible());
+    // Tab to "Autre élève", Space: the buttons answer the keyboard.
+    w->controls().anotherPupilButton->setFocus();
+    QTest::keyClick(w->controls().anotherPupilButton, Qt::Key_Space);
+    QVERIFY(!w->controls().anotherPupilButton->isVisible());
+    QVERIFY(w->controls().restartButton->isVisible());
 }
 
 QTEST_MAIN(TestSeriesEnd)

@@ -38,6 +38,8 @@ private slots:
 
     void launcherPreparesFolder_data();
     void launcherPreparesFolder();
+    void launcherPassesArguments_data();
+    void launcherPassesArguments();
     void launcherRefuses_data();
     void launcherRefuses();
 
@@ -54,7 +56,7 @@ private:
     QList<Expected> expectedFiles() const;
     QStringList shippedLists() const;
     // A copy of the staged tree elsewhere, whose program only reports the
-    // folder it was started in and its argument count.
+    // folder it was started in, its argument count and its arguments, one a line.
     QString relocatedTreeWithStub(const QString &sandbox, const QString &report) const;
     StagedInstall::Run runLauncher(const QString &launcher, const QStringList &arguments,
                                    const QMap<QString, QString> &environment) const;
@@ -318,7 +320,7 @@ QString tst_install::relocatedTreeWithStub(const QString &sandbox, const QString
     QFile stub(program);
     if (!stub.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
-    stub.write("#!/bin/sh\n{ pwd; echo \"$#\"; } > '" + report.toUtf8() + "'\n");
+    stub.write("#!/bin/sh\n{ pwd; echo \"$#\"; printf '%s\\n' \"$@\"; } > '" + report.toUtf8() + "'\n");
     stub.close();
     stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     return tree;
@@ -426,6 +428,77 @@ void tst_install::launcherPreparesFolder()
     QCOMPARE(QDir(classFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
+void tst_install::launcherPassesArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the sandbox
+    QTest::addColumn<QString>("folder");        // relative to the sandbox, or <unset>: not started there
+    QTest::addColumn<QStringList>("received");  // what the program gets
+
+    const QString classe = QStringLiteral("classe de CE1");
+    QTest::newRow("the class folder as argument")
+        << QStringList{QStringLiteral("@/") + classe} << classe << QStringList{QStringLiteral(".")};
+    QTest::newRow("the folder after Qt's options and their values")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                       QStringLiteral("fusion"), QStringLiteral("@/") + classe}
+        << classe
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                       QStringLiteral("fusion"), QStringLiteral(".")};
+    QTest::newRow("a folder that looks like an option, after --")
+        << QStringList{QStringLiteral("--"), QStringLiteral("@/-classe")} << QStringLiteral("-classe")
+        << QStringList{QStringLiteral("--"), QStringLiteral(".")};
+    QTest::newRow("no folder: SCRIBOLINE_DIR or ~/Scriboline, options passed on")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} << QStringLiteral("home/Scriboline")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("--help: answered by the program, no folder made")
+        << QStringList{QStringLiteral("--help")} << unset << QStringList{QStringLiteral("--help")};
+    QTest::newRow("-v with a folder: nothing made there either")
+        << QStringList{QStringLiteral("@/") + classe, QStringLiteral("-v")} << unset
+        << QStringList{QStringLiteral("@/") + classe, QStringLiteral("-v")};
+    QTest::newRow("two folders: the program refuses them")
+        << QStringList{QStringLiteral("@/a"), QStringLiteral("@/b")} << unset
+        << QStringList{QStringLiteral("@/a"), QStringLiteral("@/b")};
+}
+
+void tst_install::launcherPassesArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, received);
+
+    QTemporaryDir sandbox;
+    QVERIFY(sandbox.isValid());
+    const QString report = sandbox.filePath(QStringLiteral("report.txt"));
+    const QString tree = relocatedTreeWithStub(sandbox.path(), report);
+    QVERIFY(!tree.isEmpty());
+    const QString home = sandbox.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    for (QString &arg : arguments)
+        arg.replace(QLatin1Char('@'), sandbox.path());
+    for (QString &arg : received)
+        arg.replace(QLatin1Char('@'), sandbox.path());
+
+    const StagedInstall::Run run =
+        runLauncher(tree + QLatin1Char('/') + launcherPath(), arguments, {{QStringLiteral("HOME"), home}});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+
+    QStringList reported = QString::fromUtf8(readAll(report)).split(QLatin1Char('\n'));
+    QVERIFY2(reported.size() >= 2, "the program was not started");
+    if (folder == unset) {
+        // Started where the launcher was, with nothing made anywhere.
+        QCOMPARE(QFileInfo(reported.at(0)).canonicalFilePath(), QDir::current().canonicalPath());
+        QCOMPARE(QDir(sandbox.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("home"), QStringLiteral("moved"), QStringLiteral("report.txt")}));
+        QVERIFY(QDir(home).isEmpty());
+    } else {
+        const QString classFolder = sandbox.filePath(folder);
+        QCOMPARE(QFileInfo(reported.at(0)).canonicalFilePath(), QFileInfo(classFolder).canonicalFilePath());
+        for (const QString &list : shippedLists())
+            QVERIFY2(QFileInfo::exists(classFolder + QLatin1Char('/') + list), qPrintable(list));
+    }
+    QCOMPARE(reported.at(1), QString::number(received.size()));
+    QCOMPARE(reported.mid(2, received.size()), received);
+}
+
 void tst_install::launcherRefuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -434,7 +507,6 @@ void tst_install::launcherRefuses_data()
     QTest::addColumn<bool>("removeProgram");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("an argument") << QStringList{QStringLiteral("--help")} << unset << true << false << 2;
     QTest::newRow("folder under a plain file") << QStringList() << QStringLiteral("plain/classe") << true << false << 1;
     QTest::newRow("neither HOME nor SCRIBOLINE_DIR") << QStringList() << unset << false << false << 1;
     QTest::newRow("program missing") << QStringList() << unset << true << true << 1;
@@ -470,7 +542,7 @@ void tst_install::launcherRefuses()
     const StagedInstall::Run run = runLauncher(tree + QLatin1Char('/') + launcherPath(), arguments, environment);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.output.contains(QStringLiteral("scriboline: ")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("scriboline : ")), qPrintable(run.output));
     QVERIFY2(!QFileInfo::exists(report), "the program was started");
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Scriboline")));
 }

@@ -8,6 +8,7 @@
 #include "roster/SimpleComboBox.h"
 #include "widgets/Fonts.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ private slots:
     void initTestCase();
     void scenarios_data();
     void scenarios();
+    void accessKeysFromTheKeyboard();
     void unreadableListIsShownEmptyWithAMessage();
 };
 
@@ -256,6 +258,35 @@ void TestChoiceDialogs::scenarios()
     QCOMPARE(kind == NameKind::Class ? f.app.session().currentClass() : f.app.session().currentPupil(), label);
     // Never a lock file left behind.
     QVERIFY(!f.folder.exists(fileName + u".lock"_s));
+}
+
+// The keyboard alone, as fast as one types: an access key presses its button
+// at once (not 100 ms later, when the next name typed would have gone to
+// the button), and Ajouter, refused or not, leaves the keyboard in the field.
+void TestChoiceDialogs::accessKeysFromTheKeyboard()
+{
+    RosterFixture f;
+    ChoiceDialog *dialog = f.openClassDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QLineEdit *field = dialog->combo()->lineEdit();
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QTest::keyClicks(field, u"../evil"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(f.fakes.boxes.errors().size(), 1);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QTest::keyClicks(QApplication::focusWidget(), u"CM1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(dialog->combo()->items(), QStringList{u"CM1"_s});
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), u"CM1"_s);
+    QCOMPARE(field->text(), u"CM1"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(f.fakes.boxes.errors().size(), 1);
+    QCOMPARE(f.folder.read(u"CLASSES.txt"_s), QByteArray("CM1\r\n"));
 }
 
 void TestChoiceDialogs::unreadableListIsShownEmptyWithAMessage()

@@ -1,6 +1,7 @@
 #include "TestFolder.h"
 
 #include "core/WordListFile.h"
+#include "platform/Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@ private slots:
     void reportsInFrench_data();
     void reportsInFrench();
     void refusesAMissingFolder();
+    void commandLine_data();
+    void commandLine();
 };
 
 namespace {
@@ -104,6 +107,64 @@ void TestCheckListsProgram::refusesAMissingFolder()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("Dossier introuvable")));
+}
+
+void TestCheckListsProgram::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // a line of standard output, if any
+    QTest::addColumn<QString>("err"); // a line of standard error, if any
+
+    const QString usage = QStringLiteral("Usage : scriboline-check-lists DOSSIER");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
+    QTest::newRow("-h, before a folder") << QStringList{QStringLiteral("-h"), QStringLiteral("/tmp")} << 0 << usage
+                                         << QString();
+    const QString version = QStringLiteral("scriboline-check-lists ") + QString::fromLatin1(scriboline::version);
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--verbose"), QStringLiteral("/tmp")} << 2
+                                    << QString()
+                                    << QStringLiteral("scriboline-check-lists : option inconnue « --verbose ». "
+                                                      "Pour l'aide : scriboline-check-lists --help");
+    QTest::newRow("no folder") << QStringList() << 1 << QString() << usage;
+    QTest::newRow("two folders") << QStringList{QStringLiteral("/tmp"), QStringLiteral("/tmp")} << 1 << QString()
+                                 << usage;
+}
+
+void TestCheckListsProgram::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // As from a terminal without a display.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // As root over ssh: Qt would remark on it, in English.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(env);
+    process.start(kProgram, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+    if (!out.isEmpty())
+        QVERIFY2(stdOut.split(QLatin1Char('\n')).contains(out), qPrintable(stdOut));
+    if (!err.isEmpty())
+        QVERIFY2(stdErr.split(QLatin1Char('\n')).contains(err), qPrintable(stdErr));
+    // Only the tool's own French lines.
+    QVERIFY2(!stdErr.contains(QStringLiteral("Qt")) && !stdErr.contains(QStringLiteral("not set")), qPrintable(stdErr));
+    // Nothing is checked when only options were asked for.
+    if (exitCode != 1)
+        QVERIFY2(!stdOut.contains(QStringLiteral("listes sont correctes."))
+                     && !stdOut.contains(QStringLiteral("trouvé(s).")),
+                 qPrintable(stdOut));
 }
 
 QTEST_GUILESS_MAIN(TestCheckListsProgram)
