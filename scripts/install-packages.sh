@@ -12,7 +12,10 @@ set -eu
 # window icon), the Liberation fonts that stand in for Times New
 # Roman and Courier New, and the tools that the tests and the asset scripts
 # call (PDF to text, speech and sound, French spelling, desktop entry and
-# AppStream validators, the formatter and Python for the source checks).
+# AppStream validators, the formatter and Python for the source checks), and
+# the private SMB share of the share tests (tests/share/smb: a Samba server,
+# two userspace clients, smbnetfs and gvfs, over FUSE 3, libfaketime for a
+# server whose clock is off).
 packages="
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
@@ -20,6 +23,8 @@ packages="
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream
     clang-format python3
+    samba smbclient smbnetfs fuse3 iproute2 faketime
+    gvfs-fuse gvfs-backends dbus-daemon libglib2.0-bin
 "
 
 missing=""
