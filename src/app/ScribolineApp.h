@@ -24,6 +24,8 @@ public:
     // The start-up sequence: the title blinks, row 1 of the menu table, the
     // default class and pupil from DEFAUT.txt of the working directory, row 3.
     void start();
+    // Shows the start page; the first time, warns when the class folder (the
+    // working directory) is on storage known to lose saves between PCs.
     void show();
 
     Session &session() { return *m_session; }
@@ -36,6 +38,7 @@ public:
 
 private:
     void connectMenus();
+    void warnAboutFolderStorage();
 
     Services m_services;
     std::unique_ptr<Session> m_session;
@@ -45,4 +48,5 @@ private:
     std::unique_ptr<DefaultPupilCommands> m_defaultPupil;
     std::unique_ptr<TeacherController> m_teacher;
     std::unique_ptr<ResultsController> m_results;
+    bool m_folderChecked = false;
 };

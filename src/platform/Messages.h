@@ -85,6 +85,11 @@ QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);
 
+// --- Class folder -----------------------------------------------------------
+QString folderStorageTitle();
+QString folderOnSmbnetfs();
+QString folderOnGvfs();
+
 // --- Word-list checker ------------------------------------------------------
 QString checkerUsage(const QString &firstList, const QString &lastList);
 QString checkerFolderNotFound(const QString &folder);
