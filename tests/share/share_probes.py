@@ -432,32 +432,43 @@ BUSY_ERRORS = {"EEXIST", "ENOTEMPTY", "EACCES", "EBUSY", "EIO", "ENOENT"}
 LOCK_CAP_S = 10.0
 
 
+def take(key, d, me, st):
+    """Takes lock candidate `key`, retrying every busy answer (EIO included) for up to LOCK_CAP_S; False if not."""
+    cand = CANDIDATES[key]
+    t0 = time.monotonic()
+    while True:
+        try:
+            cand.prepare(d, me)
+            cand.acquire(d, me)
+            st.setdefault("waits", []).append(time.monotonic() - t0)
+            return True
+        except OSError as e:
+            quiet(cand.leftovers, d, me)
+            busy = en(e) in BUSY_ERRORS
+            count(st.setdefault("busy" if busy else "errors", {}), en(e))
+            if not busy or time.monotonic() - t0 > LOCK_CAP_S:
+                return False
+            time.sleep(0.005)
+
+
+def let_go(key, d, me, st):
+    cand = CANDIDATES[key]
+    _, took, _ = _retry(lambda: cand.release(d, me, None), BUSY_CAP_S)
+    if took is None:
+        count(st.setdefault("errors", {}), "release failed")
+    quiet(cand.leftovers, d, me)
+
+
 def _churner(key, d, me, seconds, inside, bar, conn):
     """Takes the lock, adds one to a counter file under it, lets go; again and again for `seconds`."""
-    cand = CANDIDATES[key]
     counter = os.path.join(d, "counter.txt")
     st = {"held": 0, "overlaps": 0, "gave up": 0, "busy": {}, "errors": {}, "waits": [], "counter errors": {}}
     bar.wait()
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        t0 = time.monotonic()
-        got = False
-        while not got:
-            try:
-                cand.prepare(d, me)
-                cand.acquire(d, me)
-                got = True
-            except OSError as e:
-                quiet(cand.leftovers, d, me)
-                (st["busy"] if en(e) in BUSY_ERRORS else st["errors"])[en(e)] = \
-                    (st["busy"] if en(e) in BUSY_ERRORS else st["errors"]).get(en(e), 0) + 1
-                if en(e) not in BUSY_ERRORS or time.monotonic() - t0 > LOCK_CAP_S:
-                    break
-                time.sleep(0.005)
-        if not got:
+        if not take(key, d, me, st):
             st["gave up"] += 1
             continue
-        st["waits"].append(time.monotonic() - t0)
         if inside.value:
             st["overlaps"] += 1     # another process believes it holds the lock too
         inside.value = me + 1
@@ -467,19 +478,12 @@ def _churner(key, d, me, seconds, inside, bar, conn):
                 n = int(get(counter) or b"0")
             except FileNotFoundError:
                 n = 0
-            fd = os.open(counter, os.O_RDWR | os.O_CREAT, 0o644)
-            try:
-                os.pwrite(fd, b"%08d\r\n" % (n + 1), 0)
-            finally:
-                os.close(fd)
+            put(counter, b"%08d\r\n" % (n + 1))
         except (OSError, ValueError) as e:
             count(st["counter errors"], en(e))
         if inside.value == me + 1:
             inside.value = 0
-        _, took, _ = _retry(lambda: cand.release(d, me, None), BUSY_CAP_S)
-        if took is None:
-            count(st["errors"], "release failed")
-        quiet(cand.leftovers, d, me)
+        let_go(key, d, me, st)
         time.sleep(0.002 * (me % 3))
     conn.send(st)
 
@@ -753,60 +757,37 @@ APPEND_MODES = {
 }
 
 
-def mkdir_lock(d, name, cap=10.0):
-    p = os.path.join(d, name + ".lock")
-    t0 = time.monotonic()
-    while True:
-        try:
-            os.mkdir(p)
-            return p
-        except OSError as e:
-            if en(e) not in BUSY_ERRORS or time.monotonic() - t0 > cap:
-                raise
-            time.sleep(0.005)
-
-
-def mkdir_unlock(p):
-    _, took, _ = _retry(lambda: os.rmdir(p), BUSY_CAP_S)
-    if took is None:
-        raise OSError(errno.EBUSY, "lock not released", p)
-
-
-def _appender(d, mode, locked, idx, lines, bar, conn):
+def _appender(d, mode, lock, idx, lines, bar, conn):
     flags, seek = APPEND_MODES[mode]
     p = os.path.join(d, "Léa.txt")
-    errs = {}
+    st = {"errors": {}}
     bar.wait()
     for j in range(lines):
         line = b"   %d        %3d         P%dL%03d\r\n" % (idx + 1, j % 100, idx, j)
-        lk = None
+        if lock and not take(lock, d, idx, st):
+            count(st["errors"], "lock not had")
+            continue
         try:
-            if locked:
-                lk = mkdir_lock(d, "Léa.txt")
             fd = os.open(p, flags | os.O_CREAT, 0o644)
             try:
                 if seek:
                     os.lseek(fd, 0, os.SEEK_END)
                 if os.write(fd, line) != len(line):
-                    count(errs, "short write")
+                    count(st["errors"], "short write")
             finally:
                 os.close(fd)
         except OSError as e:
-            count(errs, en(e))
-            if errs[en(e)] >= 3:
-                break
-        finally:
-            if lk:
-                try:
-                    mkdir_unlock(lk)
-                except OSError as e:
-                    count(errs, "unlock " + en(e))
-                    break
-    conn.send(errs)
+            count(st["errors"], en(e))
+        if lock:
+            let_go(lock, d, idx, st)
+        if sum(st["errors"].values()) >= 6:
+            break
+    conn.send(st["errors"])
 
 
-def append(dirs, mode, locked, procs=4, lines=40, rounds=2):
-    st = {"mode": mode + (", under a mkdir lock" if locked else ""), "processes": procs, "lines each": lines,
+def append(dirs, mode, lock, procs=4, lines=30, rounds=3):
+    st = {"mode": mode + (" under lock: %s" % CANDIDATES[lock].name if lock else ""), "processes": procs,
+          "lines each": lines,
           "rounds": rounds, "errors": {}, "lost": 0, "doubled": 0, "torn": 0, "seconds": 0.0}
     for _ in range(rounds):
         p = os.path.join(dirs[0], "Léa.txt")
@@ -817,7 +798,7 @@ def append(dirs, mode, locked, procs=4, lines=40, rounds=2):
         t0 = time.monotonic()
         for i in range(procs):
             a, b = mp.Pipe(False)
-            pr = mp.Process(target=_appender, args=(dirs[i % 2], mode, locked, i, lines, bar, b))
+            pr = mp.Process(target=_appender, args=(dirs[i % 2], mode, lock, i, lines, bar, b))
             pr.start()
             pipes.append(a)
             ps.append(pr)
@@ -841,7 +822,7 @@ def append(dirs, mode, locked, procs=4, lines=40, rounds=2):
         st["doubled"] += len(good) - len(set(good))
         st["torn"] += len(got) - len(good) + (1 if tail else 0)
         remove_tree(p)
-        remove_tree(p + ".lock")
+        remove_tree(os.path.join(dirs[0], LOCK))
     st["seconds"] = round(st["seconds"], 1)
     time.sleep(3.5)             # smbnetfs's refusal after a failed call must not reach the next probe
     return st
@@ -966,9 +947,8 @@ def run_client(name, dirs, args, only, res, save):
     if want("append"):
         res["append"] = []
         for mode in APPEND_MODES:
-            for locked in (False, True):
-                res["append"].append(step("append %s%s" % (mode, " locked" if locked else ""),
-                                          lambda: append(s, mode, locked)))
+            for lock in (None,) + CHURN_CANDIDATES:
+                res["append"].append(step("append %s %s" % (mode, lock or ""), lambda: append(s, mode, lock)))
     if want("after-error"):
         res["after error"] = step("after-error", lambda: after_error(s))
     remove_tree(s[0], 30)
