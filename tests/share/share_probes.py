@@ -754,7 +754,21 @@ APPEND_MODES = {
     "O_WRONLY|O_APPEND": (os.O_WRONLY | os.O_APPEND, False),
     "O_RDWR|O_APPEND": (os.O_RDWR | os.O_APPEND, False),
     "O_RDWR, seek to end": (os.O_RDWR, True),
+    "whole file rewritten": (None, False),     # read it, write it with the line to a temporary file, rename
 }
+
+
+def rewrite_with(p, line):
+    try:
+        data = get(p)
+    except FileNotFoundError:
+        data = b""
+    tmp = p + ".~tmp%d" % os.getpid()
+    put(tmp, data + line)
+    first, took, _ = _retry(lambda: os.rename(tmp, p), BUSY_CAP_S)
+    if took is None:
+        quiet(os.unlink, tmp)
+        raise OSError(errno.EBUSY, "rename kept failing: " + first, p)
 
 
 def _appender(d, mode, lock, idx, lines, bar, conn):
@@ -768,14 +782,21 @@ def _appender(d, mode, lock, idx, lines, bar, conn):
             count(st["errors"], "lock not had")
             continue
         try:
-            fd = os.open(p, flags | os.O_CREAT, 0o644)
+            if flags is None:
+                rewrite_with(p, line)
+                fd = None
+            else:
+                fd = os.open(p, flags | os.O_CREAT, 0o644)
             try:
-                if seek:
+                if fd is None:
+                    pass
+                elif seek:
                     os.lseek(fd, 0, os.SEEK_END)
-                if os.write(fd, line) != len(line):
+                if fd is not None and os.write(fd, line) != len(line):
                     count(st["errors"], "short write")
             finally:
-                os.close(fd)
+                if fd is not None:
+                    os.close(fd)
         except OSError as e:
             count(st["errors"], en(e))
         if lock:
