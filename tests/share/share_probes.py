@@ -750,11 +750,14 @@ def clock(dirs, samples=10):
 
 
 # ============================================================ append
-APPEND_MODES = {
-    "O_WRONLY|O_APPEND": (os.O_WRONLY | os.O_APPEND, False),
-    "O_RDWR|O_APPEND": (os.O_RDWR | os.O_APPEND, False),
-    "O_RDWR, seek to end": (os.O_RDWR, True),
-    "whole file rewritten": (None, False),     # read it, write it with the line to a temporary file, rename
+APPEND_MODES = {     # key: (what the tables call it, open flags, seek to the end first)
+    "wronly-append": ("O_WRONLY|O_APPEND", os.O_WRONLY | os.O_APPEND, False),
+    "rdwr-append": ("O_RDWR|O_APPEND", os.O_RDWR | os.O_APPEND, False),
+    "rdwr-seek": ("O_RDWR, seek to end", os.O_RDWR, True),
+    # O_RDWR and a seek where the client allows it, else O_WRONLY|O_APPEND (gvfs refuses O_RDWR: ENOTSUP)
+    "seek-else-append": ("O_RDWR + seek, else O_WRONLY|O_APPEND", os.O_RDWR, True),
+    # read it, write it with the line to a temporary file, rename that over it
+    "rewrite": ("whole file rewritten", None, False),
 }
 
 
@@ -771,8 +774,20 @@ def rewrite_with(p, line):
         raise OSError(errno.EBUSY, "rename kept failing: " + first, p)
 
 
+def _open_for_append(p, mode):
+    _, flags, seek = APPEND_MODES[mode]
+    try:
+        fd = os.open(p, flags | os.O_CREAT, 0o644)
+    except OSError as e:
+        if mode != "seek-else-append" or e.errno != errno.ENOTSUP:
+            raise
+        return os.open(p, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
+    if seek:
+        os.lseek(fd, 0, os.SEEK_END)
+    return fd
+
+
 def _appender(d, mode, lock, idx, lines, bar, conn):
-    flags, seek = APPEND_MODES[mode]
     p = os.path.join(d, "Léa.txt")
     st = {"errors": {}}
     bar.wait()
@@ -782,20 +797,14 @@ def _appender(d, mode, lock, idx, lines, bar, conn):
             count(st["errors"], "lock not had")
             continue
         try:
-            if flags is None:
+            if mode == "rewrite":
                 rewrite_with(p, line)
-                fd = None
             else:
-                fd = os.open(p, flags | os.O_CREAT, 0o644)
-            try:
-                if fd is None:
-                    pass
-                elif seek:
-                    os.lseek(fd, 0, os.SEEK_END)
-                if fd is not None and os.write(fd, line) != len(line):
-                    count(st["errors"], "short write")
-            finally:
-                if fd is not None:
+                fd = _open_for_append(p, mode)
+                try:
+                    if os.write(fd, line) != len(line):
+                        count(st["errors"], "short write")
+                finally:
                     os.close(fd)
         except OSError as e:
             count(st["errors"], en(e))
@@ -807,7 +816,8 @@ def _appender(d, mode, lock, idx, lines, bar, conn):
 
 
 def append(dirs, mode, lock, procs=4, lines=30, rounds=3):
-    st = {"mode": mode + (" under lock: %s" % CANDIDATES[lock].name if lock else ""), "processes": procs,
+    st = {"mode": APPEND_MODES[mode][0] + (" under lock: %s" % CANDIDATES[lock].name if lock else ""),
+          "processes": procs,
           "lines each": lines,
           "rounds": rounds, "errors": {}, "lost": 0, "doubled": 0, "torn": 0, "seconds": 0.0}
     for _ in range(rounds):
@@ -967,9 +977,10 @@ def run_client(name, dirs, args, only, res, save):
         res["clock"] = step("clock", lambda: clock(s))
     if want("append"):
         res["append"] = []
-        for mode in APPEND_MODES:
-            for lock in (None,) + CHURN_CANDIDATES:
-                res["append"].append(step("append %s %s" % (mode, lock or ""), lambda: append(s, mode, lock)))
+        for mode in args.append_modes.split(","):
+            for lock in [None if x == "none" else x for x in args.append_locks.split(",")]:
+                res["append"].append(step("append %s %s" % (mode, lock or ""),
+                                          lambda: append(s, mode, lock, rounds=args.append_rounds)))
     if want("after-error"):
         res["after error"] = step("after-error", lambda: after_error(s))
     remove_tree(s[0], 30)
@@ -1057,6 +1068,10 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--client", nargs=3, action="append", default=[], metavar=("NAME", "DIR1", "DIR2"))
     ap.add_argument("--churn-seconds", type=float, default=8.0)
+    ap.add_argument("--append-modes", default=",".join(APPEND_MODES), help="of " + ",".join(APPEND_MODES))
+    ap.add_argument("--append-locks", default="none," + ",".join(CHURN_CANDIDATES),
+                    help="none (no lock) or lock candidates")
+    ap.add_argument("--append-rounds", type=int, default=3)
     ap.add_argument("--rounds", type=int, default=100, help="rounds of each two-racer lock race (default 100)")
     ap.add_argument("--only", default="", help="locks,churn,busy,clock,append,after-error")
     ap.add_argument("--json")
