@@ -428,7 +428,9 @@ def lock_race(key, dirs, racers, rounds):
 
 # ============================================================ a lock in use
 CHURN_CANDIDATES = ("excl", "mkdir", "rename-dir")
-BUSY_ERRORS = {"EEXIST", "ENOTEMPTY", "EACCES", "EBUSY", "EIO", "ENOENT"}
+# What a lock attempt may get while another PC holds the lock or is just letting it go. Through smbnetfs a
+# rename onto a lock folder that is being removed also answers EINVAL or ENOTDIR.
+BUSY_ERRORS = {"EEXIST", "ENOTEMPTY", "EACCES", "EBUSY", "EIO", "ENOENT", "EINVAL", "ENOTDIR"}
 LOCK_CAP_S = 10.0
 
 
@@ -790,6 +792,7 @@ def _open_for_append(p, mode):
 def _appender(d, mode, lock, idx, lines, bar, conn):
     p = os.path.join(d, "Léa.txt")
     st = {"errors": {}}
+    written = []        # the lines this process was told were appended
     bar.wait()
     for j in range(lines):
         line = b"   %d        %3d         P%dL%03d\r\n" % (idx + 1, j % 100, idx, j)
@@ -799,11 +802,14 @@ def _appender(d, mode, lock, idx, lines, bar, conn):
         try:
             if mode == "rewrite":
                 rewrite_with(p, line)
+                written.append(j)
             else:
                 fd = _open_for_append(p, mode)
                 try:
                     if os.write(fd, line) != len(line):
                         count(st["errors"], "short write")
+                    else:
+                        written.append(j)
                 finally:
                     os.close(fd)
         except OSError as e:
@@ -812,14 +818,14 @@ def _appender(d, mode, lock, idx, lines, bar, conn):
             let_go(lock, d, idx, st)
         if sum(st["errors"].values()) >= 6:
             break
-    conn.send(st["errors"])
+    conn.send((st["errors"], written))
 
 
 def append(dirs, mode, lock, procs=4, lines=30, rounds=3):
     st = {"mode": APPEND_MODES[mode][0] + (" under lock: %s" % CANDIDATES[lock].name if lock else ""),
           "processes": procs,
           "lines each": lines,
-          "rounds": rounds, "errors": {}, "lost": 0, "doubled": 0, "torn": 0, "seconds": 0.0}
+          "rounds": rounds, "errors": {}, "told": 0, "lost": 0, "doubled": 0, "torn": 0, "seconds": 0.0}
     for _ in range(rounds):
         p = os.path.join(dirs[0], "Léa.txt")
         remove_tree(p)
@@ -833,9 +839,13 @@ def append(dirs, mode, lock, procs=4, lines=30, rounds=3):
             pr.start()
             pipes.append(a)
             ps.append(pr)
-        for c in pipes:
-            for k, v in c.recv().items():
+        want = set()
+        for i, c in enumerate(pipes):
+            errs, written = c.recv()
+            for k, v in errs.items():
                 count(st["errors"], k, v)
+            want |= {b"   %d        %3d         P%dL%03d" % (i + 1, j % 100, i, j) for j in written}
+            st["told"] += lines - len(written)      # failed, or never tried after too many failures
         for pr in ps:
             pr.join(60)
         st["seconds"] += time.monotonic() - t0
@@ -846,10 +856,10 @@ def append(dirs, mode, lock, procs=4, lines=30, rounds=3):
             count(st["errors"], "read back " + en(e))
             got = [b""]
         tail = got.pop()
-        want = {b"   %d        %3d         P%dL%03d" % (i + 1, j % 100, i, j) for i in range(procs)
-                for j in range(lines)}
-        good = [x for x in got if x in want]
-        st["lost"] += len(want - set(good))
+        every = {b"   %d        %3d         P%dL%03d" % (i + 1, j % 100, i, j) for i in range(procs)
+                 for j in range(lines)}
+        good = [x for x in got if x in every]
+        st["lost"] += len(want - set(good))         # appended, said the system, and yet not there
         st["doubled"] += len(good) - len(set(good))
         st["torn"] += len(got) - len(good) + (1 if tail else 0)
         remove_tree(p)
@@ -1043,16 +1053,16 @@ def markdown(results, command):
                 k, r["client"], s["replacements"], s["first try ok"], s["ok within cap"], s["failed"],
                 fmt_errs(s["errors"]), s["ms to success median"], s["ms to success max"], seen))
     out += ["", "### Appending result lines from both mounts", "",
-            "| Mode | Client | Processes × lines × rounds | Errors | Lines lost | Doubled | Torn | Seconds |",
-            "|---|---|---|---|---|---|---|---|"]
+            "| Mode | Client | Processes × lines × rounds | Errors | Failed (told) | Lost silently | Doubled | Torn | "
+            "Seconds |", "|---|---|---|---|---|---|---|---|---|"]
     for r in results:
         for s in r.get("append", []):
             if "mode" not in s:
                 out.append("| ? | %s | %s |" % (r["client"], s))
                 continue
-            out.append("| %s | %s | %d × %d × %d | %s | **%d** | %d | %d | %s |" % (
+            out.append("| %s | %s | %d × %d × %d | %s | %s | **%d** | %d | %d | %s |" % (
                 s["mode"], r["client"], s["processes"], s["lines each"], s["rounds"], fmt_errs(s["errors"]),
-                s["lost"], s["doubled"], s["torn"], s["seconds"]))
+                s.get("told", "?"), s["lost"], s["doubled"], s["torn"], s["seconds"]))
     out += ["", "### Clock", ""]
     for r in results:
         if "clock" in r:
