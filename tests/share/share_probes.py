@@ -869,6 +869,37 @@ def append(dirs, mode, lock, procs=4, lines=30, rounds=3):
     return st
 
 
+# ============================================================ cutting a failed append back
+def cut_back(dirs):
+    """A result append that fails halfway is cut back to where it started: does the client allow it, on the
+    descriptor the append used or by the file's name, and does the other mount see the old length?"""
+    out = {}
+    p = os.path.join(dirs[0], "cut.txt")
+    for mode in ("rdwr-seek", "wronly-append"):
+        for how in ("ftruncate(fd)", "truncate(path)"):
+            put(p, b"old line\r\n")
+            try:
+                fd = _open_for_append(p, mode)
+                try:
+                    start = os.lseek(fd, 0, os.SEEK_END) if mode == "rdwr-seek" else os.fstat(fd).st_size
+                    os.write(fd, b"half a li")
+                    if how == "ftruncate(fd)":
+                        os.ftruncate(fd, start)
+                finally:
+                    os.close(fd)
+                if how == "truncate(path)":
+                    os.truncate(p, start)
+                seen = wait_until(lambda: get(os.path.join(dirs[1], "cut.txt")) == b"old line\r\n", 5)
+                res = "ok" if get(p) == b"old line\r\n" else "file now %r" % get(p)
+                res += ", other mount sees the old length" + (" after %.2f s" % seen if seen else ": NO")
+            except OSError as e:
+                res = en(e)
+            out["%s, %s" % (APPEND_MODES[mode][0], how)] = res
+            remove_tree(p)
+            time.sleep(3.5 if "EIO" in res else 0)
+    return out
+
+
 # ============================================================ after an error
 def after_error(dirs):
     """After a failed call on mount 1: for how long do other calls fail there, and on mount 2?"""
@@ -991,6 +1022,8 @@ def run_client(name, dirs, args, only, res, save):
             for lock in [None if x == "none" else x for x in args.append_locks.split(",")]:
                 res["append"].append(step("append %s %s" % (mode, lock or ""),
                                           lambda: append(s, mode, lock, rounds=args.append_rounds)))
+    if want("cut-back"):
+        res["cut back"] = step("cut-back", lambda: cut_back(s))
     if want("after-error"):
         res["after error"] = step("after-error", lambda: after_error(s))
     remove_tree(s[0], 30)
@@ -1067,6 +1100,10 @@ def markdown(results, command):
     for r in results:
         if "clock" in r:
             out.append("- **%s**: %s" % (r["client"], "; ".join("%s: %s" % kv for kv in r["clock"].items())))
+    out += ["", "### Cutting a failed append back to where it started", ""]
+    for r in results:
+        if "cut back" in r:
+            out.append("- **%s**: %s" % (r["client"], "; ".join("%s: %s" % kv for kv in r["cut back"].items())))
     out += ["", "### After a failed call", ""]
     for r in results:
         if "after error" in r:
@@ -1083,7 +1120,7 @@ def main():
                     help="none (no lock) or lock candidates")
     ap.add_argument("--append-rounds", type=int, default=3)
     ap.add_argument("--rounds", type=int, default=100, help="rounds of each two-racer lock race (default 100)")
-    ap.add_argument("--only", default="", help="locks,churn,busy,clock,append,after-error")
+    ap.add_argument("--only", default="", help="locks,churn,busy,clock,append,cut-back,after-error")
     ap.add_argument("--json")
     ap.add_argument("--markdown")
     args = ap.parse_args()
