@@ -15,7 +15,10 @@ set -eu
 # desktop entry and AppStream validators, the formatter and Python for the
 # source checks and for reading back the exported results table, a FAT file system without a kernel module for the storage
 # tests, an X server with the Openbox window manager and the X tools that
-# drive the program from the keyboard in the end-to-end tests).
+# drive the program from the keyboard in the end-to-end tests,
+# and the private SMB share of the share tests (tests/share/smb: a Samba
+# server, two userspace clients, smbnetfs and gvfs, over FUSE 3, libfaketime
+# for a server whose clock is off).
 packages="
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libxcb1-dev
@@ -25,6 +28,8 @@ packages="
     clang-format python3
     dosfstools fusefat
     xvfb openbox xdotool x11-utils
+    samba smbclient smbnetfs fuse3 iproute2 faketime
+    gvfs-fuse gvfs-backends dbus-daemon libglib2.0-bin
 "
 
 missing=""

@@ -24,5 +24,6 @@ Services QtServices::services()
     s.printing = &m_printing;
     s.charts = &m_charts;
     s.hasher = &m_hasher;
+    s.mounts = &m_mounts;
     return s;
 }

@@ -3,6 +3,7 @@
 #include "chart/QtProgressChart.h"
 #include "passwordhash/QtPasswordHasher.h"
 #include "platform/Clock.h"
+#include "platform/MountInfo.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "printing/QtPrintService.h"
@@ -24,4 +25,5 @@ private:
     QtPrintService m_printing;
     QtProgressChart m_charts;
     QtPasswordHasher m_hasher;
+    ProcMountInfo m_mounts;
 };

@@ -5,6 +5,10 @@
 #include "core/Session.h"
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseWindow.h"
+#include "platform/FolderStorage.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Messages.h"
+#include "platform/MountInfo.h"
 #include "results/ResultsController.h"
 #include "roster/ClassTools.h"
 #include "roster/DefaultPupilCommands.h"
@@ -13,6 +17,7 @@
 #include "wordlists/TeacherController.h"
 
 #include <QAction>
+#include <QDir>
 
 ScribolineApp::ScribolineApp(const Services &services)
     : m_services(services)
@@ -87,4 +92,16 @@ void ScribolineApp::show()
 {
     m_startPage->show();
     windowstyle::centreOnScreen(m_startPage.get());
+    warnAboutFolderStorage();
+}
+
+void ScribolineApp::warnAboutFolderStorage()
+{
+    if (m_folderChecked || !m_services.mounts)
+        return;
+    m_folderChecked = true;
+    const folderstorage::Kind kind = folderstorage::kindOf(QDir::currentPath(), m_services.mounts->text());
+    const QString warning = folderstorage::warning(kind);
+    if (!warning.isEmpty())
+        m_services.boxes->information(m_startPage.get(), messages::folderStorageTitle(), warning);
 }

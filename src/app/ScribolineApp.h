@@ -25,6 +25,8 @@ public:
     // The start-up sequence: the title blinks, row 1 of the menu table, the
     // default class and pupil from DEFAUT.txt of the working directory, row 3.
     void start();
+    // Shows the start page; the first time, warns when the class folder (the
+    // working directory) is on storage known to lose saves between PCs.
     void show();
 
     Session &session() { return *m_session; }
@@ -38,6 +40,7 @@ public:
 
 private:
     void connectMenus();
+    void warnAboutFolderStorage();
 
     Services m_services;
     std::unique_ptr<Session> m_session;
@@ -48,4 +51,5 @@ private:
     std::unique_ptr<TeacherController> m_teacher;
     std::unique_ptr<ResultsController> m_results;
     std::unique_ptr<ClassTools> m_classTools;
+    bool m_folderChecked = false;
 };

@@ -192,6 +192,11 @@ QString needsGraphicalSession(const QString &command);
 // The About box's version line.
 QString aboutVersion(const QString &version);
 
+// --- Class folder -----------------------------------------------------------
+QString folderStorageTitle();
+QString folderOnSmbnetfs();
+QString folderOnGvfs();
+
 // --- Word-list checker ------------------------------------------------------
 QString checkerUsage(const QString &firstList, const QString &lastList);
 QString checkerHelp(const QString &firstList, const QString &lastList);

@@ -2,6 +2,7 @@
 
 class Clock;
 class MessageBoxes;
+class MountInfo;
 class PasswordHasher;
 class PrintService;
 class ProgressChart;
@@ -19,4 +20,5 @@ struct Services
     PrintService *printing = nullptr;
     ProgressChart *charts = nullptr;
     PasswordHasher *hasher = nullptr;
+    MountInfo *mounts = nullptr; // none: the class folder's storage is not checked
 };

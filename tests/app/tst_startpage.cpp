@@ -5,6 +5,7 @@
 #include "app/StartPage.h"
 #include "core/Session.h"
 #include "core/WordListFile.h"
+#include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
 #include "widgets/Fonts.h"
@@ -101,6 +102,44 @@ private slots:
              {"mnuEntChoixClasse", "mnuEntChoixElève", "mnuMotDePasse", "mnuApropos", "mnuQuitter", "mnuSons"})
             QVERIFY2(menuItem(page, QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(fakes.boxes.shown.isEmpty());
+    }
+
+    // The class folder's storage, told once when the start page first shows.
+    void folderStorageWarning_data()
+    {
+        QTest::addColumn<QByteArray>("folderType"); // empty: no mount listed for the folder
+        QTest::addColumn<QString>("warning");       // empty: no box
+        QTest::newRow("local disk") << QByteArray("ext4") << QString();
+        QTest::newRow("smbnetfs share") << QByteArray("fuse.smbnetfs") << messages::folderOnSmbnetfs();
+        QTest::newRow("gvfs share") << QByteArray("fuse.gvfsd-fuse") << messages::folderOnGvfs();
+        QTest::newRow("kernel SMB client") << QByteArray("cifs") << QString();
+        QTest::newRow("USB key") << QByteArray("vfat") << QString();
+        QTest::newRow("mount table unknown") << QByteArray() << QString();
+    }
+    void folderStorageWarning()
+    {
+        QFETCH(QByteArray, folderType);
+        QFETCH(QString, warning);
+        TestFolder folder;
+        FakeServices fakes;
+        if (!folderType.isEmpty()) {
+            const QByteArray path = QFile::encodeName(QDir(folder.path()).canonicalPath());
+            fakes.mounts.lines = "21 1 254:0 / / rw - ext4 /dev/vda1 rw\n"
+                                 "47 21 0:42 / "
+                                 + path + " rw,nosuid - " + folderType + " share rw\n";
+        }
+        ScribolineApp app(fakes.services());
+        app.start();
+        app.show();
+        app.show();
+        if (warning.isEmpty()) {
+            QVERIFY(fakes.boxes.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(fakes.boxes.shown.size(), 1);
+        QCOMPARE(fakes.boxes.shown.first().kind, FakeMessageBoxes::Kind::Information);
+        QCOMPARE(fakes.boxes.shown.first().title, messages::folderStorageTitle());
+        QCOMPARE(fakes.boxes.shown.first().text, warning);
     }
 
     void hintIsOnlySetAtLoad()

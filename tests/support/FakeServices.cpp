@@ -108,6 +108,7 @@ Services FakeServices::services()
     s.printing = &printing;
     s.charts = &charts;
     s.hasher = &hasher;
+    s.mounts = &mounts;
     return s;
 }
 

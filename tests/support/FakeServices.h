@@ -4,6 +4,7 @@
 #include "passwordhash/QtPasswordHasher.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MountInfo.h"
 #include "platform/Printer.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -122,6 +123,15 @@ private:
     Printer &m_printer;
 };
 
+// The mount table of a made-up PC: empty (the class folder's storage is
+// unknown) unless a test writes mountinfo lines.
+class FakeMountInfo : public MountInfo
+{
+public:
+    QByteArray text() const override { return lines; }
+    QByteArray lines;
+};
+
 // All doubles together, with the Services struct pointing at them. The chart
 // and the password hash are the real ones: they have no outside effect.
 class FakeServices
@@ -137,4 +147,5 @@ public:
     FakePrintService printing{printer};
     QtProgressChart charts;
     QtPasswordHasher hasher;
+    FakeMountInfo mounts;
 };
