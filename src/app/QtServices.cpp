@@ -1,6 +1,8 @@
 #include "QtServices.h"
 
-#include <QtGlobal>
+#include "PluginLoader.h"
+
+#include <QCoreApplication>
 
 // The embedded sounds and icon live in the static ui library; naming their
 // initialiser here keeps the linker from dropping them.
@@ -10,6 +12,7 @@ static void initAssets()
 }
 
 QtServices::QtServices()
+    : m_plugins(PluginLoader::folder(QCoreApplication::applicationDirPath()), m_boxes)
 {
     initAssets();
 }
@@ -18,11 +21,8 @@ Services QtServices::services()
 {
     Services s;
     s.boxes = &m_boxes;
-    s.sounds = &m_sounds;
     s.clock = &m_clock;
     s.random = &m_random;
-    s.printing = &m_printing;
-    s.charts = &m_charts;
-    s.hasher = &m_hasher;
+    m_plugins.fillIn(s);
     return s;
 }

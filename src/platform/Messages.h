@@ -85,6 +85,14 @@ QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);
 
+// --- Parts of the program loaded on first use --------------------------------
+// file: the plugin that could not be loaded.
+QString printingPartMissing(const QString &file);
+QString soundPartMissing(const QString &file);
+QString chartPartMissing(const QString &file);
+QString passwordPartMissing(const QString &file);
+QString passwordNotChanged();
+
 // --- Word-list checker ------------------------------------------------------
 QString checkerUsage(const QString &firstList, const QString &lastList);
 QString checkerFolderNotFound(const QString &folder);

@@ -110,8 +110,16 @@ bool PasswordStore::change(const QString &password, QString *error) const
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
 
+    // Without a hash (its plugin is missing) the record could not be read
+    // back, which would put the original password in force again.
+    const QString record = makeRecord(password, salt, iterations);
+    if (!parseRecord(record)) {
+        if (error)
+            *error = messages::passwordNotChanged();
+        return false;
+    }
     auto settings = openSettings(m_iniFile);
-    settings->setValue(QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations));
+    settings->setValue(QString::fromLatin1(settingsKey), record);
     settings->sync();
     if (settings->status() != QSettings::NoError) {
         if (error)

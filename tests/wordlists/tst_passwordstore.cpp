@@ -1,9 +1,17 @@
 #include "passwordhash/QtPasswordHasher.h"
+#include "platform/Messages.h"
 #include "wordlists/PasswordStore.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// The hash of a program whose password-hash plugin is missing.
+class NoHasher : public PasswordHasher
+{
+public:
+    QByteArray pbkdf2Sha256(const QByteArray &, const QByteArray &, int, int) const override { return {}; }
+};
 
 class TestPasswordStore : public QObject
 {
@@ -97,6 +105,22 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(store.storedRecord().isEmpty());
         QVERIFY(store.matches(QStringLiteral("KT47MWXZ")));
+    }
+
+    // Without a hash no record is written: one that could not be read back
+    // would put the original password in force instead of the teacher's.
+    void noHashLeavesTheStoredPassword()
+    {
+        QVERIFY(PasswordStore(m_hasher, iniFile()).change(QStringLiteral("Ecole2024"), nullptr));
+        const QByteArray before = rawSettings();
+        const NoHasher broken;
+        const PasswordStore store(broken, iniFile());
+        QString error;
+        QVERIFY(!store.change(QStringLiteral("Nouveau"), &error));
+        QCOMPARE(error, messages::passwordNotChanged());
+        QCOMPARE(rawSettings(), before);
+        QVERIFY(PasswordStore(m_hasher, iniFile()).matches(QStringLiteral("Ecole2024")));
+        QVERIFY(!store.matches(QStringLiteral("KT47MWXZ")));
     }
 
     // A record cut or edited by hand must not lock the teacher out for good.
