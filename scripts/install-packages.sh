@@ -8,18 +8,20 @@
 set -eu
 
 # The toolchain, Qt 6.4 (widgets, multimedia, printing, charts with the
-# OpenGL files their CMake package asks for, the SVG plugins that draw the
-# window icon), the Liberation fonts that stand in for Times New
-# Roman and Courier New, and the tools that the tests and the asset scripts
-# call (PDF to text, speech and sound, French spelling, desktop entry and
-# AppStream validators, the formatter and Python for the source checks).
+# OpenGL files their CMake package asks for), the Liberation fonts that
+# stand in for Times New Roman and Courier New, and the tools that the tests
+# and the asset scripts call (PDF to text, speech and sound, French
+# spelling, desktop entry and AppStream validators, the formatter and Python
+# for the source checks, readelf for the check of the program's libraries),
+# and the start-up benchmark's X server and the Xlib headers of its yardstick.
 packages="
-    cmake ninja-build g++ ccache
-    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
+    cmake ninja-build g++ binutils ccache
+    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation2
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream
     clang-format python3
+    xvfb libx11-dev
 "
 
 missing=""

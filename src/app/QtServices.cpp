@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 
-// The embedded sounds and icon live in the static ui library; naming their
-// initialiser here keeps the linker from dropping them.
+// The embedded icon lives in the static app library; naming its
+// initialiser here keeps the linker from dropping it. (The sounds come with
+// the sound plugin.)
 static void initAssets()
 {
     Q_INIT_RESOURCE(assets);

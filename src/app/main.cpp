@@ -4,7 +4,6 @@
 #include "widgets/Fonts.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +14,6 @@ int main(int argc, char *argv[])
     fonts::installSubstitutions();
 
     QtServices services;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
     ScribolineApp scriboline(services.services());
     QObject::connect(&scriboline.startPage(), &StartPage::quitRequested, &app, &QApplication::quit);
     scriboline.start();
