@@ -163,6 +163,9 @@ def prepare_class_folder(work, lists):
 
 def start_table(args, env, folder):
     programs = {"Scriboline": args.program, "qtfloor": args.floor}
+    for extra in args.also:
+        name, _, path = extra.partition("=")
+        programs[name] = os.path.abspath(path)
     phases = [("warm", False)]
     if can_drop_caches():
         phases.append(("cold", True))
@@ -175,9 +178,10 @@ def start_table(args, env, folder):
     for phase, cold in phases:
         print(f"{phase} rounds: {args.rounds}, load average {load_average()}", flush=True)
         for round_number in range(args.rounds):
+            # Each program takes each place in the round in turn.
             order = list(programs.items())
-            if round_number % 2:
-                order.reverse()
+            shift = round_number % len(order)
+            order = order[shift:] + order[:shift]
             for name, program in order:
                 for attempt in range(3):
                     try:
@@ -203,7 +207,15 @@ def start_table(args, env, folder):
         cold = spread(r["cold"], "ms") if r["cold"] else "not measured"
         print(f"| {name} | {spread(r['warm'], 'ms')} | {cold} | {spread(r['rss'], 'MB')} | "
               f"{statistics.median(r['libraries']):.0f} |")
-    s, f = results["Scriboline"], results["qtfloor"]
+    f = results["qtfloor"]
+    for name in programs:
+        if name not in ("Scriboline", "qtfloor"):
+            r = results[name]
+            line = f"{name}: warm {statistics.median(r['warm']) / statistics.median(f['warm']):.2f} × the floor"
+            if r["cold"]:
+                line += f", cold {statistics.median(r['cold']) / statistics.median(f['cold']):.2f} ×"
+            print(line)
+    s = results["Scriboline"]
     warm_ratio = statistics.median(s["warm"]) / statistics.median(f["warm"])
     verdicts = [f"warm {warm_ratio:.2f} × the floor (target ≤ {TARGET_WARM})"]
     ok = warm_ratio <= TARGET_WARM
@@ -255,6 +267,8 @@ def main():
     parser.add_argument("--lists", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--skip-start", action="store_true", help="only the first use of the plugins")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="another program in the same rounds (an older build, say)")
     args = parser.parse_args()
     for tool in ("program", "floor", "mapwait", "first_use"):
         setattr(args, tool, os.path.abspath(getattr(args, tool)))

@@ -52,8 +52,8 @@ private:
         QString path;   // relative to the prefix
         QString source; // file it must equal, or empty
         bool executable;
-        // Installing a program rewrites its library search path in place,
-        // so only its size and kind stay those of the built one.
+        // Installing a binary may rewrite it in place (its library search
+        // path, when it has one), so only its size and kind are compared.
         bool rewritten = false;
     };
     QList<Expected> expectedFiles() const;

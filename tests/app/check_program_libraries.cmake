@@ -1,6 +1,9 @@
-# cmake -DPROGRAM=<file> -P check_qt_modules.cmake
+# cmake -DPROGRAM=<file> -P check_program_libraries.cmake
 # Fails when the program's direct dependencies (readelf -d, NEEDED) name a Qt
-# module other than Core, Gui and Widgets.
+# module other than Core, Gui and Widgets (the others come with the plugins,
+# on first use), or when it carries a library search path (RUNPATH, RPATH):
+# it links system libraries only, and an empty entry would make the loader
+# search the working folder, which is the class folder.
 cmake_minimum_required(VERSION 3.19)
 set(allowed Core Gui Widgets)
 execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
@@ -24,3 +27,6 @@ foreach(module IN LISTS modules)
         message(FATAL_ERROR "the program links Qt ${module}; load it from a plugin on first use instead")
     endif()
 endforeach()
+if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
+    message(FATAL_ERROR "the program has a library search path: ${CMAKE_MATCH_0}")
+endif()
