@@ -166,18 +166,18 @@ def start_table(args, env, folder):
     for extra in args.also:
         name, _, path = extra.partition("=")
         programs[name] = os.path.abspath(path)
-    phases = [("warm", False)]
+    phases = [("warm", False, args.rounds)]
     if can_drop_caches():
-        phases.append(("cold", True))
+        phases.append(("cold", True, args.cold_rounds or args.rounds))
     else:
         print("not root: no cold rounds (the page cache can only be dropped as root)")
     results = {name: {"warm": [], "cold": [], "rss": [], "libraries": []} for name in programs}
 
     for name, program in programs.items():  # warm the caches, not counted
         start_once(program, args.mapwait, folder, env, False, False)
-    for phase, cold in phases:
-        print(f"{phase} rounds: {args.rounds}, load average {load_average()}", flush=True)
-        for round_number in range(args.rounds):
+    for phase, cold, rounds in phases:
+        print(f"{phase} rounds: {rounds}, load average {load_average()}", flush=True)
+        for round_number in range(rounds):
             # Each program takes each place in the round in turn.
             order = list(programs.items())
             shift = round_number % len(order)
@@ -198,7 +198,8 @@ def start_table(args, env, folder):
 
     print()
     print(f"Start-up, exec → first top-level window mapped, Xvfb without a window manager, "
-          f"{args.rounds} interleaved rounds; load average after: {load_average()}")
+          f"interleaved rounds ({', '.join(f'{rounds} {phase}' for phase, _, rounds in phases)}); "
+          f"load average after: {load_average()}")
     print()
     print("| | warm | cold (page cache dropped before each start) | RSS 4 s after start | libraries mapped |")
     print("|---|---|---|---|---|")
@@ -231,6 +232,26 @@ def start_table(args, env, folder):
     return ok
 
 
+def run_first_use(program, module, env):
+    """One run of bench_first_use; None when it hangs (its stacks go to stderr)."""
+    process = subprocess.Popen([program, module], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               text=True)
+    try:
+        out, err = process.communicate(timeout=30)
+    except subprocess.TimeoutExpired:
+        if shutil.which("gdb"):
+            stacks = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex", "thread apply all bt 15"],
+                                    capture_output=True, text=True, timeout=60)
+            print(f"bench_first_use {module} hung; its threads:\n{stacks.stdout}", file=sys.stderr)
+        process.kill()
+        process.communicate()
+        return None
+    if process.returncode != 0:
+        raise RuntimeError(f"bench_first_use {module} failed: {err}")
+    fields = out.split()
+    return float(fields[1]), float(fields[2])
+
+
 def first_use_table(args, env):
     print()
     print(f"First use of each plugin inside the program, {args.first_use_runs} runs each "
@@ -240,25 +261,27 @@ def first_use_table(args, env):
     print("|---|---|---|")
     ok = True
     for module in ("sound", "printing", "chart", "passwordhash"):
-        subprocess.run([args.first_use, module], env=env, capture_output=True, timeout=60)  # warm-up
-        ready, load = [], []
+        run_first_use(args.first_use, module, env)  # warm-up
+        ready, load, hung = [], [], 0
         for _ in range(args.first_use_runs):
-            run = subprocess.run([args.first_use, module], env=env, capture_output=True, text=True, timeout=60)
-            if run.returncode != 0:
-                raise RuntimeError(f"bench_first_use {module} failed: {run.stderr}")
-            fields = run.stdout.split()
-            ready.append(float(fields[1]))
-            load.append(float(fields[2]))
-        ok = ok and statistics.median(ready) < 50
-        print(f"| {module} | {spread(ready, 'ms', 2)} | {spread(load, 'ms', 2)} |")
+            result = run_first_use(args.first_use, module, env)
+            if result is None:
+                hung += 1
+                continue
+            ready.append(result[0])
+            load.append(result[1])
+        ok = ok and hung == 0 and statistics.median(ready) < 50
+        note = f" ({hung} runs hung)" if hung else ""
+        print(f"| {module} | {spread(ready, 'ms', 2)}{note} | {spread(load, 'ms', 2)} |")
     print()
-    print("first use: " + ("every median under 50 ms" if ok else "OVER 50 ms"))
+    print("first use: " + ("every median under 50 ms" if ok else "OVER 50 ms OR HUNG"))
     return ok
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=21)
+    parser.add_argument("--cold-rounds", type=int, default=0, help="cold rounds, when not as many as --rounds")
     parser.add_argument("--first-use-runs", type=int, default=21)
     parser.add_argument("--program", required=True)
     parser.add_argument("--floor", required=True)

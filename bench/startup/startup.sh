@@ -5,7 +5,10 @@
 # as root, cold (page cache dropped before each start); resident memory 4 s
 # after start. Then the first use of each plugin, timed inside the program.
 #
-# Usage: build/bench/startup.sh [rounds [first-use runs [--skip-start]]]   (default 21 21)
+# Usage: build/bench/startup.sh [rounds [first-use runs [options...]]]   (default 21 21)
+#   options: --cold-rounds N (cold rounds, when not as many),
+#            --also NAME=PROGRAM (another build in the same rounds),
+#            --skip-start (only the first use of the plugins)
 # Build first: cmake --build build --target bench_startup_tools
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
