@@ -54,6 +54,13 @@ appstreamcli validate --no-net /usr/share/metainfo/org.scriboline.Scriboline.met
 grep '^Exec=' "$desktop"
 command -v scriboline
 ldd /usr/libexec/scriboline/scriboline | grep 'not found' && exit 1
+# The plugins that the program loads on first use, each with its libraries.
+plugins=$(dpkg -L scriboline | grep '/scriboline/plugins/libscriboline_[a-z]*\.so$')
+echo "$plugins"
+[ "$(echo "$plugins" | wc -l)" -eq 4 ]
+for plugin in $plugins; do
+    if ldd "$plugin" | grep 'not found'; then exit 1; fi
+done
 
 step "word-list checker on the shipped lists"
 scriboline-check-lists /usr/share/scriboline

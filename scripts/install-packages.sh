@@ -19,15 +19,17 @@ set -eu
 # and the private SMB share of the share tests (tests/share/smb: a Samba
 # server, two userspace clients, smbnetfs and gvfs, over FUSE 3, libfaketime
 # for a server whose clock is off).
+# The start-up checks read the program with readelf (binutils); the
+# start-up benchmark builds its yardstick with the Xlib headers.
 packages="
-    cmake ninja-build g++ ccache pkg-config
+    cmake ninja-build g++ binutils ccache pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libxcb1-dev
     fonts-liberation2 qt6-translations-l10n
     poppler-utils espeak-ng sox hunspell hunspell-fr
     desktop-file-utils appstream
     clang-format python3
     dosfstools fusefat
-    xvfb openbox xdotool x11-utils
+    xvfb openbox xdotool x11-utils libx11-dev
     samba smbclient smbnetfs fuse3 iproute2 faketime
     gvfs-fuse gvfs-backends dbus-daemon libglib2.0-bin
 "

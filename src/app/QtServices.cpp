@@ -1,15 +1,19 @@
 #include "QtServices.h"
 
-#include <QtGlobal>
+#include "PluginLoader.h"
 
-// The embedded sounds and icon live in the static ui library; naming their
-// initialiser here keeps the linker from dropping them.
+#include <QCoreApplication>
+
+// The embedded icon lives in the static app library; naming its
+// initialiser here keeps the linker from dropping it. (The sounds come with
+// the sound plugin.)
 static void initAssets()
 {
     Q_INIT_RESOURCE(assets);
 }
 
 QtServices::QtServices()
+    : m_plugins(PluginLoader::folder(QCoreApplication::applicationDirPath()), m_boxes)
 {
     initAssets();
 }
@@ -18,12 +22,9 @@ Services QtServices::services()
 {
     Services s;
     s.boxes = &m_boxes;
-    s.sounds = &m_sounds;
     s.clock = &m_clock;
     s.random = &m_random;
-    s.printing = &m_printing;
-    s.charts = &m_charts;
-    s.hasher = &m_hasher;
+    m_plugins.fillIn(s);
     s.mounts = &m_mounts;
     return s;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "chart/QtProgressChart.h"
-#include "passwordhash/QtPasswordHasher.h"
+#include "PluginServices.h"
 #include "platform/Clock.h"
 #include "platform/MountInfo.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
-#include "printing/QtPrintService.h"
-#include "sound/QtSoundPlayer.h"
 #include "widgets/QtMessageBoxes.h"
 
-// The real seams of the running program.
+// The real seams of the running program. Sounds, printing, the progress
+// chart and the password hash come from plugins beside the program, loaded
+// on first use. Destroy it before the QApplication: the objects the plugins
+// made go with it.
 class QtServices
 {
 public:
@@ -19,11 +19,8 @@ public:
 
 private:
     QtMessageBoxes m_boxes;
-    QtSoundPlayer m_sounds;
     SystemClock m_clock;
     ClockSeededRandomFactory m_random;
-    QtPrintService m_printing;
-    QtProgressChart m_charts;
-    QtPasswordHasher m_hasher;
+    PluginServices m_plugins;
     ProcMountInfo m_mounts;
 };

@@ -17,7 +17,22 @@
 #include "wordlists/TeacherController.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
+
+namespace {
+
+// The window icon in the sizes window managers and task bars ask for.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/scriboline-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
 
 ScribolineApp::ScribolineApp(const Services &services)
     : m_services(services)
@@ -90,6 +105,12 @@ void ScribolineApp::start()
 
 void ScribolineApp::show()
 {
+    // Decoding the icon is no part of the start page's first picture: it
+    // comes once that is on screen, and window managers take it then.
+    QObject::connect(
+        m_startPage.get(), &StartPage::firstPainted, m_startPage.get(),
+        [] { QApplication::setWindowIcon(programIcon()); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_startPage->show();
     windowstyle::centreOnScreen(m_startPage.get());
     warnAboutFolderStorage();

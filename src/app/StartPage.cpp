@@ -179,6 +179,15 @@ void StartPage::changeEvent(QEvent *event)
         syncMenuState();
 }
 
+void StartPage::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
+}
+
 void StartPage::onTitleTimerTick()
 {
     ++m_titleTicks;

@@ -38,12 +38,15 @@ public slots:
     void onAbout();
 
 signals:
+    // Once, after the window's first paint.
+    void firstPainted();
     void levelRequested(int level);
     void editLevelRequested(int level);
     void quitRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
@@ -59,5 +62,6 @@ private:
     std::array<QPushButton *, levels::count> m_levelButtons{};
     QTimer *m_titleTimer = nullptr;
     int m_titleTicks = 0;
+    bool m_painted = false;
     QPointer<AboutBox> m_about;
 };

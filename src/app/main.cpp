@@ -7,7 +7,6 @@
 #include "widgets/Fonts.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <memory>
 
@@ -29,7 +28,6 @@ int main(int argc, char *argv[])
     fonts::installSubstitutions();
 
     QtServices services;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/scriboline.svg")));
     ScribolineApp scriboline(services.services());
     QObject::connect(&scriboline.startPage(), &StartPage::quitRequested, &app, &QApplication::quit);
     scriboline.start();

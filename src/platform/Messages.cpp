@@ -972,6 +972,49 @@ QString folderOnGvfs()
                           "de monter le partage d'une autre façon.");
 }
 
+// --- Parts of the program loaded on first use --------------------------------
+
+namespace {
+// The feature that cannot work, the file to blame, and what still works.
+QString partMissing(const QString &feature, const QString &file, const QString &meanwhile)
+{
+    return feature
+           + QStringLiteral(
+                 " : une partie de Scriboline manque ou est abîmée (%1).\n\nIl faut réinstaller Scriboline. ")
+                 .arg(file)
+           + meanwhile;
+}
+} // namespace
+
+QString printingPartMissing(const QString &file)
+{
+    return partMissing(QStringLiteral("Impossible d'imprimer ou d'enregistrer en PDF"), file,
+                       QStringLiteral("Tout le reste fonctionne normalement."));
+}
+
+QString soundPartMissing(const QString &file)
+{
+    return partMissing(QStringLiteral("Les sons ne peuvent pas être joués"), file,
+                       QStringLiteral("Les exercices fonctionnent sans le son."));
+}
+
+QString chartPartMissing(const QString &file)
+{
+    return partMissing(QStringLiteral("Le graphique des progrès ne peut pas être affiché"), file,
+                       QStringLiteral("Le tableau des résultats reste affiché."));
+}
+
+QString passwordPartMissing(const QString &file)
+{
+    return partMissing(QStringLiteral("Le mot de passe ne peut être ni vérifié ni changé"), file,
+                       QStringLiteral("Tout le reste fonctionne normalement."));
+}
+
+QString passwordNotChanged()
+{
+    return QStringLiteral("Le mot de passe n'a pas été changé. L'ancien mot de passe reste valable.");
+}
+
 // --- Word-list checker ------------------------------------------------------
 
 QString checkerUsage(const QString &firstList, const QString &lastList)

@@ -197,6 +197,14 @@ QString folderStorageTitle();
 QString folderOnSmbnetfs();
 QString folderOnGvfs();
 
+// --- Parts of the program loaded on first use --------------------------------
+// file: the plugin that could not be loaded.
+QString printingPartMissing(const QString &file);
+QString soundPartMissing(const QString &file);
+QString chartPartMissing(const QString &file);
+QString passwordPartMissing(const QString &file);
+QString passwordNotChanged();
+
 // --- Word-list checker ------------------------------------------------------
 QString checkerUsage(const QString &firstList, const QString &lastList);
 QString checkerHelp(const QString &firstList, const QString &lastList);

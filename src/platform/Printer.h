@@ -29,4 +29,8 @@ public:
     virtual ~PrintService() = default;
     virtual Printer &systemPrinter() = 0;
     virtual std::unique_ptr<Printer> pdfFile(const QString &path) = 0;
+    // Empty when documents can be made at all; else why not, in French (the
+    // part of the program that prints is missing), so that neither the
+    // printer nor a PDF file is offered.
+    virtual QString unavailableReason() { return {}; }
 };

@@ -76,6 +76,11 @@ void PrintCommands::printLevelResults()
 
 void PrintCommands::send(const PrintDocument &document, const QString &pdfName)
 {
+    const QString unavailable = m_services.printing->unavailableReason();
+    if (!unavailable.isEmpty()) {
+        m_services.boxes->error(m_startPage, unavailable);
+        return;
+    }
     QString error;
     if (document.sendTo(m_services.printing->systemPrinter(), &error))
         return;

@@ -8,7 +8,7 @@
 
 class QSoundEffect;
 
-// Plays the embedded WAV files with QSoundEffect. Each effect is created on
+// Plays the WAV files embedded in the sound plugin with QSoundEffect. Each effect is created on
 // first use, so start-up loads no audio at all. On a machine without a sound
 // card QSoundEffect only warns; nothing here waits for the end of a sound.
 class QtSoundPlayer : public QObject, public SoundPlayer

@@ -17,6 +17,11 @@ QFont font(const char *family, double points, bool bold, bool italic)
     f.setItalic(italic);
     if (qstrcmp(family, courierNew) == 0)
         f.setStyleHint(QFont::Monospace);
+    // The Liberation fonts hold every character of Windows-1252, the only
+    // ones the program's files and boxes take: no fallback font is ever
+    // needed, and looking for one (a fontconfig sort per family) slows the
+    // start page down.
+    f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 

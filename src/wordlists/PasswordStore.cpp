@@ -238,7 +238,16 @@ bool PasswordStore::change(const QString &password, QString *error) const
     }
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
-    const QStringList lines = withRecord(current.lines, makeRecord(password, salt, iterations));
+
+    // Without a hash (its plugin is missing) the record could not be read
+    // back, which would put the original password in force again.
+    const QString record = makeRecord(password, salt, iterations);
+    if (!parseRecord(record)) {
+        if (error)
+            *error = messages::passwordNotChanged();
+        return false;
+    }
+    const QStringList lines = withRecord(current.lines, record);
     QString failure;
     if (!TextFile::rewrite(m_places.folderFile, lines, &failure)) {
         if (error)

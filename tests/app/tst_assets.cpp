@@ -1,15 +1,31 @@
+#include "FakeServices.h"
+#include "TestFolder.h"
+#include "app/PluginLoader.h"
 #include "app/QtServices.h"
+#include "app/ScribolineApp.h"
+#include "app/StartPage.h"
+#include "platform/SoundPlayerFactory.h"
 
 #include <QFile>
+#include <QImage>
 #include <QtEndian>
 #include <QtTest>
 
-// The sounds and the icon are embedded in a static library; a link that
-// drops them leaves a silent program without an icon.
+// The icon is embedded in a static library, the sounds in the sound plugin;
+// a link that drops them leaves a silent program without an icon.
 class TestAssets : public QObject
 {
     Q_OBJECT
 private slots:
+    // The recordings are not in the program: they come with the plugin.
+    void initTestCase()
+    {
+        QtServices services;
+        QVERIFY(!QFile::exists(QStringLiteral(":/sounds/success.wav")));
+        PluginLoader sound(QStringLiteral(SCRIBOLINE_BINARY_DIR "/plugins"), QStringLiteral("sound"));
+        QVERIFY2(sound.as<SoundPlayerFactory>(), qPrintable(sound.errorString()));
+    }
+
     void soundsAreEmbedded_data()
     {
         QTest::addColumn<QString>("path");
@@ -24,7 +40,6 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, channels);
-        QtServices services;
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray header = file.read(44);
@@ -36,10 +51,36 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 34), quint16(16));
     }
 
+    void iconIsEmbedded_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48, 64})
+            QTest::addRow("%dx%d", size, size) << size;
+    }
     void iconIsEmbedded()
     {
+        QFETCH(int, size);
         QtServices services;
-        QVERIFY(QFile::exists(QStringLiteral(":/icons/scriboline.svg")));
+        const QImage image(QStringLiteral(":/icons/scriboline-%1.png").arg(size));
+        QCOMPARE(image.size(), QSize(size, size));
+    }
+
+    // Decoding the icon waits for the start page's first paint.
+    void windowIconAfterFirstPaint()
+    {
+        TestFolder folder;
+        FakeServices fakes;
+        ScribolineApp app(fakes.services());
+        QSignalSpy painted(&app.startPage(), &StartPage::firstPainted);
+        app.start();
+        app.show();
+        QVERIFY(QApplication::windowIcon().isNull());
+        QVERIFY(painted.wait());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+        app.startPage().repaint();
+        QCOMPARE(painted.count(), 1);
     }
 };
 

@@ -1,11 +1,17 @@
 #include "StagedInstall.h"
+#include "app/PluginLoader.h"
 #include "core/MenuTable.h"
+#include "core/ProgressChartFactory.h"
+#include "platform/PasswordHasherFactory.h"
+#include "platform/PrintServiceFactory.h"
+#include "platform/SoundPlayerFactory.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,6 +37,8 @@ private slots:
     void validators_data();
     void validators();
     void desktopEntryNamesInstalledFiles();
+    void installedProgramFindsItsPlugins_data();
+    void installedProgramFindsItsPlugins();
     void versionInDocuments_data();
     void versionInDocuments();
     void teacherDocumentsNameWhatTheyMust_data();
@@ -49,8 +57,8 @@ private:
         QString path;   // relative to the prefix
         QString source; // file it must equal, or empty
         bool executable;
-        // Installing a program rewrites its library search path in place,
-        // so only its size and kind stay those of the built one.
+        // Installing a binary may rewrite it in place (its library search
+        // path, when it has one), so only its size and kind are compared.
         bool rewritten = false;
     };
     QList<Expected> expectedFiles() const;
@@ -75,6 +83,9 @@ const QString bindir = QStringLiteral(SCRIBOLINE_INSTALL_BINDIR);
 const QString datadir = QStringLiteral(SCRIBOLINE_INSTALL_DATADIR);
 const QString libexecdir = QStringLiteral(SCRIBOLINE_INSTALL_LIBEXECDIR);
 const QString mandir = QStringLiteral(SCRIBOLINE_INSTALL_MANDIR);
+const QString plugindir = QStringLiteral(SCRIBOLINE_INSTALL_PLUGINDIR);
+const QStringList pluginModules{QStringLiteral("sound"), QStringLiteral("printing"), QStringLiteral("chart"),
+                                QStringLiteral("passwordhash")};
 const QString unset = QStringLiteral("<unset>");
 
 QString launcherPath()
@@ -130,6 +141,12 @@ QList<tst_install::Expected> tst_install::expectedFiles() const
     }
     for (const QString &list : shippedLists())
         files.append({listsPath() + QLatin1Char('/') + list, sourceDir() + QStringLiteral("/data/") + list, false});
+    // Shared libraries are not executable files (Debian's rule, which CMake follows).
+    for (const QString &module : pluginModules) {
+        const QString file = PluginLoader::fileName(module);
+        files.append({plugindir + QLatin1Char('/') + file, QStringLiteral(SCRIBOLINE_BINARY_DIR "/plugins/") + file,
+                      false, true});
+    }
     if (SCRIBOLINE_HAS_CHECKER) {
         files.append({bindir + QStringLiteral("/scriboline-check-lists"), {}, true});
         files.append({mandir + QStringLiteral("/man1/scriboline-check-lists.1.gz"), {}, false});
@@ -239,6 +256,31 @@ void tst_install::desktopEntryNamesInstalledFiles()
                 .toString()
                 .split(QLatin1Char(';'))
                 .contains(QStringLiteral("Education")));
+}
+
+// The installed program looks for its plugins where they were installed, and
+// each of them loads as the plugin of its feature.
+void tst_install::installedProgramFindsItsPlugins_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("interface");
+    QTest::newRow("sound") << QStringLiteral("sound") << QStringLiteral(SoundPlayerFactory_iid);
+    QTest::newRow("printing") << QStringLiteral("printing") << QStringLiteral(PrintServiceFactory_iid);
+    QTest::newRow("chart") << QStringLiteral("chart") << QStringLiteral(ProgressChartFactory_iid);
+    QTest::newRow("passwordhash") << QStringLiteral("passwordhash") << QStringLiteral(PasswordHasherFactory_iid);
+}
+
+void tst_install::installedProgramFindsItsPlugins()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, interface);
+    qunsetenv("SCRIBOLINE_PLUGIN_DIR");
+    const QString folder = PluginLoader::folder(m_install->path(libexecdir + QStringLiteral("/scriboline")));
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(m_install->path(plugindir)).canonicalFilePath());
+
+    QPluginLoader loader(folder + QLatin1Char('/') + PluginLoader::fileName(module));
+    QVERIFY2(loader.instance(), qPrintable(loader.errorString()));
+    QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(), interface);
 }
 
 void tst_install::versionInDocuments_data()

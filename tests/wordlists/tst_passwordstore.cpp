@@ -1,6 +1,7 @@
 #include "ScratchMount.h"
 #include "TestFolder.h"
 #include "passwordhash/QtPasswordHasher.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "wordlists/PasswordStore.h"
 
@@ -9,6 +10,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// The hash of a program whose password-hash plugin is missing.
+class NoHasher : public PasswordHasher
+{
+public:
+    QByteArray pbkdf2Sha256(const QByteArray &, const QByteArray &, int, int) const override { return {}; }
+};
 
 #include <unistd.h>
 
@@ -246,6 +254,22 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(file("scriboline.ini")));
         QVERIFY(store().matches(QStringLiteral("KT47MWXZ")));
+    }
+
+    // Without a hash no record is written: one that could not be read back
+    // would put the original password in force instead of the teacher's.
+    void noHashLeavesTheStoredPassword()
+    {
+        QVERIFY(store().change(QStringLiteral("Ecole2024"), nullptr));
+        const QByteArray before = raw(file("scriboline.ini"));
+        const NoHasher broken;
+        const PasswordStore pc(broken, places());
+        QString error;
+        QVERIFY(!pc.change(QStringLiteral("Nouveau"), &error));
+        QCOMPARE(error, messages::passwordNotChanged());
+        QCOMPARE(raw(file("scriboline.ini")), before);
+        QVERIFY(store().matches(QStringLiteral("Ecole2024")));
+        QVERIFY(!pc.matches(QStringLiteral("KT47MWXZ")));
     }
 
     // The folder's file as a teacher may have edited it: only the record's

@@ -1,0 +1,35 @@
+#include "LazyPasswordHasher.h"
+
+#include "platform/MessageBoxes.h"
+#include "platform/Messages.h"
+#include "platform/PasswordHasherFactory.h"
+
+#include <QApplication>
+
+LazyPasswordHasher::LazyPasswordHasher(const QString &pluginFolder, MessageBoxes &boxes)
+    : m_plugin(pluginFolder, QStringLiteral("passwordhash"))
+    , m_boxes(boxes)
+{
+}
+
+LazyPasswordHasher::~LazyPasswordHasher() = default;
+
+PasswordHasher *LazyPasswordHasher::hasher() const
+{
+    if (!m_plugin.tried()) {
+        if (PasswordHasherFactory *factory = m_plugin.as<PasswordHasherFactory>()) {
+            m_hasher = factory->createPasswordHasher();
+            m_plugin.markReady();
+        }
+    }
+    return m_hasher.get();
+}
+
+QByteArray LazyPasswordHasher::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                                            int keyBytes) const
+{
+    if (PasswordHasher *real = hasher())
+        return real->pbkdf2Sha256(password, salt, iterations, keyBytes);
+    m_boxes.error(QApplication::activeWindow(), messages::passwordPartMissing(m_plugin.filePath()));
+    return {};
+}

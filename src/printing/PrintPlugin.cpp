@@ -1,0 +1,8 @@
+#include "PrintPlugin.h"
+
+#include "QtPrintService.h"
+
+std::unique_ptr<PrintService> PrintPlugin::createPrintService()
+{
+    return std::make_unique<QtPrintService>();
+}
