@@ -62,6 +62,7 @@ public:
         return {};
     }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 };
 
 struct Summary

@@ -41,6 +41,7 @@ public:
         return {};
     }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     int errors = 0;
 };
 
@@ -218,7 +219,8 @@ private slots:
     void passwordAtTheBound()
     {
         QtPasswordHasher hasher;
-        PasswordStore store(hasher, m_dir.filePath(QStringLiteral("bench.ini")));
+        PasswordStore store(hasher, {QString(), m_dir.filePath(QStringLiteral("scriboline.ini")),
+                                     m_dir.filePath(QStringLiteral("compte.ini"))});
         const QString record =
             store.makeRecord(QStringLiteral("KT47MWXZ"), QByteArray(16, 's'), PasswordStore::maxIterations);
         QBENCHMARK_ONCE

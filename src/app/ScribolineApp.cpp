@@ -6,6 +6,7 @@
 #include "exercise/ExerciseController.h"
 #include "exercise/ExerciseWindow.h"
 #include "results/ResultsController.h"
+#include "roster/ClassTools.h"
 #include "roster/DefaultPupilCommands.h"
 #include "roster/RosterController.h"
 #include "widgets/WindowStyle.h"
@@ -22,6 +23,7 @@ ScribolineApp::ScribolineApp(const Services &services)
     , m_defaultPupil(std::make_unique<DefaultPupilCommands>(*m_session, m_services, m_startPage.get()))
     , m_teacher(std::make_unique<TeacherController>(*m_session, m_services, m_startPage.get()))
     , m_results(std::make_unique<ResultsController>(*m_session, m_services, m_startPage.get()))
+    , m_classTools(std::make_unique<ClassTools>(*m_session, m_services, m_startPage.get()))
 {
     // The pupil dialog disables the exercise windows while it is open; it
     // creates the missing ones, hidden, so that each of them gets the pupil.
@@ -33,6 +35,7 @@ ScribolineApp::ScribolineApp(const Services &services)
     });
     QObject::connect(m_session.get(), &Session::pupilAccepted, m_exercises.get(),
                      &ExerciseController::setPupilOfAllWindows);
+    QObject::connect(m_session.get(), &Session::pupilRenamed, m_exercises.get(), &ExerciseController::renamePupil);
     QObject::connect(m_exercises.get(), &ExerciseController::anotherPupilRequested, m_roster.get(),
                      &RosterController::chooseAnotherPupil);
     QObject::connect(m_startPage.get(), &StartPage::levelRequested, m_exercises.get(), &ExerciseController::showLevel);
@@ -57,10 +60,15 @@ void ScribolineApp::connectMenus()
     on(MenuId::PrintClassResults, m_results.get(), &ResultsController::printLevelResults);
     on(MenuId::DeletePupilResults, m_results.get(), &ResultsController::deletePupilResults);
     on(MenuId::DeleteClassResults, m_results.get(), &ResultsController::deleteClassResults);
+    on(MenuId::ImportPupils, m_classTools.get(), &ClassTools::importPupils);
+    on(MenuId::RenamePupil, m_classTools.get(), &ClassTools::renamePupil);
+    on(MenuId::RemovePupil, m_classTools.get(), &ClassTools::removePupil);
+    on(MenuId::ExportResults, m_results.get(), &ResultsController::exportClassResults);
     on(MenuId::SetDefaultPupil, m_defaultPupil.get(), &DefaultPupilCommands::setDefaultPupil);
     on(MenuId::RemoveDefaultPupil, m_defaultPupil.get(), &DefaultPupilCommands::removeDefaultPupil);
     on(MenuId::EnterPassword, m_teacher.get(), &TeacherController::enterPassword);
     on(MenuId::ChangePassword, m_teacher.get(), &TeacherController::changePassword);
+    on(MenuId::LockTeacher, m_teacher.get(), &TeacherController::lockTeacherCommands);
 }
 
 void ScribolineApp::start()

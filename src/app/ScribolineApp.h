@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ClassTools;
 class DefaultPupilCommands;
 class ExerciseController;
 class ResultsController;
@@ -33,6 +34,7 @@ public:
     DefaultPupilCommands &defaultPupil() { return *m_defaultPupil; }
     TeacherController &teacher() { return *m_teacher; }
     ResultsController &results() { return *m_results; }
+    ClassTools &classTools() { return *m_classTools; }
 
 private:
     void connectMenus();
@@ -45,4 +47,5 @@ private:
     std::unique_ptr<DefaultPupilCommands> m_defaultPupil;
     std::unique_ptr<TeacherController> m_teacher;
     std::unique_ptr<ResultsController> m_results;
+    std::unique_ptr<ClassTools> m_classTools;
 };

@@ -262,6 +262,16 @@ ListFile::Removal ListFile::removeAll(const std::function<bool(const QString &, 
     return TextFile::remove(m_fileName, error) ? Removal::Removed : Removal::Failed;
 }
 
+bool ListFile::underLock(const std::function<bool(QString *)> &work, QString *error) const
+{
+    if (refuseUnsafe(*this, error))
+        return false;
+    FileLock lock(m_fileName, m_clock);
+    if (takeLock(&lock, m_fileName, m_lockTimeoutMs, error) != FileLock::Outcome::Taken)
+        return false;
+    return work(error);
+}
+
 bool ListFile::sortsBefore(const QString &a, const QString &b)
 {
     // Case and accents only break ties, so "cm1" sits beside "CM1" and

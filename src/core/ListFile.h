@@ -83,6 +83,12 @@ public:
     };
     Removal removeAll(const std::function<bool(const QString &name, QString *error)> &eachName, QString *error) const;
 
+    // Runs work(error) while holding the list's lock, for a change that
+    // spans this list and other files (the work reads and writes the list
+    // itself, and may take the lock of another list). Fails with *error set,
+    // without calling work, when the lock cannot be had.
+    bool underLock(const std::function<bool(QString *error)> &work, QString *error) const;
+
     // The dialogs' order: alphabetical without regard to case (French
     // collation, so "Élodie" sorts beside "Emma"). Names equal in that order
     // keep their insertion order.

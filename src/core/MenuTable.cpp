@@ -13,9 +13,10 @@ constexpr Entry editLevelEntry(int level)
     return {editLevel(level), MenuId::EditorsMenu, K::Item, nullptr, nullptr, none};
 }
 
-// Two items added to the menus follow an item of the teacher-menu table:
-// changing the password goes with the word-list editors, the progress chart
-// with the pupil's own results.
+// Items added to the menus follow an item of the teacher-menu table:
+// changing the password and locking the teacher items go with the word-list
+// editors, the progress chart with the pupil's own results, and the class
+// tools (import, rename, remove, export) with the class's results.
 constexpr Entry kHead[] = {
     {MenuId::FileMenu, MenuId::FileMenu, K::Menu, "mnuFichier", "&Fichier", none},
     {MenuId::Sounds, MenuId::FileMenu, K::CheckableItem, "mnuSons", "&Sons", none},
@@ -43,6 +44,13 @@ constexpr Entry kTail[] = {
      "&Suppression des résultats de l'élève choisi", S::DeletePupilResults},
     {MenuId::DeleteClassResults, MenuId::PupilsMenu, K::Item, "mnuSuppRésultatsElèves",
      "Suppression des résultats de &tous les élèves de la classe choisie", S::DeleteClassResults},
+    {MenuId::TeacherToolsSeparator, MenuId::PupilsMenu, K::Separator, "mnuSépEnseignant", nullptr, none},
+    {MenuId::ImportPupils, MenuId::PupilsMenu, K::Item, "mnuImporterElèves", "I&mporter des élèves…", S::ClassResults},
+    {MenuId::RenamePupil, MenuId::PupilsMenu, K::Item, "mnuRenommerElève", "Ren&ommer un élève…", S::ClassResults},
+    {MenuId::RemovePupil, MenuId::PupilsMenu, K::Item, "mnuRetirerElève", "Retirer un élève de la cl&asse…",
+     S::ClassResults},
+    {MenuId::ExportResults, MenuId::PupilsMenu, K::Item, "mnuExporterRésultats",
+     "&Exporter les résultats de la classe…", S::ClassResults},
     {MenuId::OptionsMenu, MenuId::OptionsMenu, K::Menu, "mnuOptions", "&Options", none},
     {MenuId::SetDefaultPupil, MenuId::OptionsMenu, K::Item, "mnuEleveDefaut",
      "Mettre l'élève choisi comme élève par défaut", S::SetDefaultPupil},
@@ -51,6 +59,8 @@ constexpr Entry kTail[] = {
     {MenuId::PasswordMenu, MenuId::PasswordMenu, K::Menu, "mnuMDP", "&MDP", none},
     {MenuId::EnterPassword, MenuId::PasswordMenu, K::Item, "mnuMotDePasse", "Saisie du mot de passe", none},
     {MenuId::ChangePassword, MenuId::PasswordMenu, K::Item, "mnuChangerMotDePasse", "Changer le mot de passe",
+     S::WordListEditors},
+    {MenuId::LockTeacher, MenuId::PasswordMenu, K::Item, "mnuVerrouiller", "Verrouiller les commandes de l'enseignant",
      S::WordListEditors},
     {MenuId::HelpMenu, MenuId::HelpMenu, K::Menu, "mnuInfos", "&?", none},
     {MenuId::About, MenuId::HelpMenu, K::Item, "mnuApropos", "&A propos de Scriboline", none},

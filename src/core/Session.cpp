@@ -28,6 +28,15 @@ void Session::acceptPupil(const QString &name)
     emit pupilAccepted(name);
 }
 
+void Session::renamePupil(const QString &oldName, const QString &newName)
+{
+    if (m_acceptedPupil == oldName)
+        m_acceptedPupil = newName;
+    if (m_pupil == oldName)
+        setCurrentPupil(newName);
+    emit pupilRenamed(oldName, newName);
+}
+
 void Session::setSoundsOn(bool on)
 {
     if (m_soundsOn == on)

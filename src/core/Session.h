@@ -29,6 +29,11 @@ public:
     // accepted one; pupilAccepted() tells the exercise windows.
     void acceptPupil(const QString &name);
 
+    // A pupil renamed by the teacher: the current and accepted pupils of that
+    // name take the new one, and pupilRenamed() tells the exercise windows,
+    // whose next series then goes to the renamed result file.
+    void renamePupil(const QString &oldName, const QString &newName);
+
     bool soundsOn() const { return m_soundsOn; }
     void setSoundsOn(bool on);
 
@@ -41,6 +46,7 @@ signals:
     void classChanged(const QString &name);
     void pupilChanged(const QString &name);
     void pupilAccepted(const QString &name);
+    void pupilRenamed(const QString &oldName, const QString &newName);
     void soundsChanged(bool on);
     void menuStateChanged();
 

@@ -116,6 +116,16 @@ constexpr std::array<MenuRow, menuEventCount> kRows = {
                                 {I::DeleteClassResults, V::Off},
                                 {I::SetDefaultPupil, V::Off},
                                 {I::RemoveDefaultPupil, V::Off}}),
+    // The class tools lock as the class results window does; removing the
+    // shown pupil then leaves the page as a pupil's deletion does.
+    makeRow(E::ClassToolChosen, {{I::ClassResults, V::Off},
+                                 {I::PrintPupilResults, V::Off},
+                                 {I::PrintClassResults, V::Off},
+                                 {I::DeletePupilResults, V::Off},
+                                 {I::DeleteClassResults, V::Off},
+                                 {I::SetDefaultPupil, V::Off},
+                                 {I::RemoveDefaultPupil, V::Off}}),
+    makeRow(E::CurrentPupilRemoved, {{I::PupilResults, V::Off}, {I::LevelButtons, V::Off}}),
 };
 
 constexpr bool rowsInEventOrder()

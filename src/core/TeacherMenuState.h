@@ -47,8 +47,11 @@ enum class MenuEvent {
     ClassDeletionDone,
     DefaultSet,
     DefaultRemoved,
+    // The class tools: import, rename, remove, export.
+    ClassToolChosen,
+    CurrentPupilRemoved,
 };
-constexpr int menuEventCount = 22;
+constexpr int menuEventCount = 24;
 
 // What a cell does: On/Off, or follow a condition read at the moment of the event.
 enum class SwitchRule {

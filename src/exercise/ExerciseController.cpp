@@ -69,3 +69,11 @@ void ExerciseController::setPupilOfAllWindows(const QString &name)
             w->setPupilName(name);
     }
 }
+
+void ExerciseController::renamePupil(const QString &oldName, const QString &newName)
+{
+    for (const QPointer<ExerciseWindow> &w : m_windows) {
+        if (w && w->pupilName() == oldName)
+            w->setPupilName(newName);
+    }
+}

@@ -41,6 +41,8 @@ public slots:
     void showLevel(int level);
     // The pupil dialog writes the accepted pupil into every open window.
     void setPupilOfAllWindows(const QString &name);
+    // A pupil renamed by the teacher: the windows of that pupil take the new name.
+    void renamePupil(const QString &oldName, const QString &newName);
 
 signals:
     void anotherPupilRequested(ExerciseWindow *window);

@@ -26,4 +26,7 @@ public:
     // A "save as" file chooser; empty when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                                  const QString &filter) = 0;
+    // An "open" file chooser; empty when cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                 const QString &filter) = 0;
 };

@@ -185,6 +185,17 @@ QString systemError(int number)
     return QStringLiteral("Erreur système (n° %1).").arg(number);
 }
 
+QString cannotRename(const QString &from, const QString &to, const QString &reason)
+{
+    return QStringLiteral("Impossible de renommer le fichier %1 en %2 : %3").arg(quoted(from), quoted(to), reason);
+}
+
+QString changeNotUndone(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Le fichier %1 n'a pas pu être remis comme avant (%2). Vérifiez-le avant de continuer.")
+        .arg(quoted(file), reason);
+}
+
 // --- Class and pupil lists ----------------------------------------------
 
 QString listBusy(const QString &list)
@@ -269,6 +280,19 @@ QString pupilNotClicked()
 QString pupilNotAdded()
 {
     return QStringLiteral("Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !");
+}
+
+QString offerMove(const QString &pupil, const QString &fromClass, const QString &toClass)
+{
+    return QStringLiteral("%1 est dans la classe %2. Faire passer %1 en %3 avec ses résultats ?\n\n"
+                          "Oui : c'est le même enfant, qui change de classe.\n"
+                          "Non : c'est un autre enfant.")
+        .arg(pupil, fromClass, toClass);
+}
+
+QString addInitial(const QString &name)
+{
+    return QStringLiteral("Ajoute l'initiale du nom, par exemple : %1 M").arg(name);
 }
 
 // --- Default pupil --------------------------------------------------------
@@ -415,6 +439,328 @@ QString unreadResultLines(int lines)
                       : QStringLiteral("%1 lignes du fichier des résultats n'ont pas pu être lues.").arg(lines);
 }
 
+QString deletionTitle()
+{
+    return QStringLiteral("Suppression des résultats");
+}
+
+QString resultsKeptForOtherClasses(const QStringList &pupilsAndClasses)
+{
+    return QStringLiteral("Ces résultats n'ont pas été effacés, car le même nom est aussi dans la liste d'une autre "
+                          "classe, et ce sont donc aussi les siens : %1.")
+        .arg(pupilsAndClasses.join(QStringLiteral(", ")));
+}
+
+QString pupilInClasses(const QString &pupil, const QStringList &classes)
+{
+    const QString last = classes.constLast();
+    const QString list = classes.size() == 1 ? last
+                                             : classes.mid(0, classes.size() - 1).join(QStringLiteral(", "))
+                                                   + QStringLiteral(" et ") + last;
+    return QStringLiteral("%1 (classe %2)").arg(pupil, list);
+}
+
+// --- Class tools (import, rename, remove, export) ----------------------------
+
+QString pupilNoLongerInClass(const QString &pupil, const QString &className)
+{
+    return QStringLiteral("%1 n'est plus dans la liste de la classe %2 : elle a peut-être été changée sur un autre "
+                          "ordinateur. Rien n'a été changé.")
+        .arg(quoted(pupil), className);
+}
+
+QString pupilNameTakenInClass(const QString &name, const QString &className)
+{
+    return QStringLiteral("Le nom %1 est déjà celui d'un élève de la classe %2 (les majuscules ne comptent pas).")
+        .arg(quoted(name), className);
+}
+
+QString resultFileTaken(const QString &file)
+{
+    return QStringLiteral("Le dossier de la classe contient déjà un fichier de résultats %1, peut-être celui d'un "
+                          "élève retiré d'une classe : choisissez un autre nom.")
+        .arg(quoted(file));
+}
+
+QString defaultPupilProtected(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 est protégé en écriture et nomme cet élève comme élève par défaut : "
+                          "rien n'a été changé.")
+        .arg(quoted(file));
+}
+
+QString newNameUnchanged()
+{
+    return QStringLiteral("Tapez le nouveau nom de l'élève.");
+}
+
+QString okCaption()
+{
+    return QStringLiteral("&OK");
+}
+
+QString cancelCaption()
+{
+    return QStringLiteral("&Annuler");
+}
+
+QString classHasNoPupils(const QString &className)
+{
+    return QStringLiteral("La classe %1 n'a aucun élève.").arg(className);
+}
+
+QString pupilsOfClass(const QString &className)
+{
+    return QStringLiteral("Élèves de la classe %1 :").arg(className);
+}
+
+QString choosePupilInList()
+{
+    return QStringLiteral("Choisissez un élève dans la liste.");
+}
+
+QString pickPupilToolTip()
+{
+    return QStringLiteral("Cliquez sur le nom de l'élève.");
+}
+
+QString pupilNameTooLong()
+{
+    return QStringLiteral("Ce nom est trop long pour nommer le fichier des résultats de l'élève : raccourcissez-le.");
+}
+
+QString reasonNotStorable(const QString &character)
+{
+    return QStringLiteral("le caractère « %1 » ne peut pas être enregistré").arg(character);
+}
+
+QString reasonUnsafe()
+{
+    return QStringLiteral("un signe interdit dans un nom de fichier (/ \\ < > : \" | ? * ou deux points de suite) "
+                          "ou un nom réservé");
+}
+
+QString reasonProgramFile(const QString &fileName)
+{
+    return QStringLiteral("%1 est un fichier de Scriboline").arg(quoted(fileName));
+}
+
+QString reasonTooLong()
+{
+    return QStringLiteral("nom trop long");
+}
+
+QString renamePupilTitle()
+{
+    return QStringLiteral("Renommer un élève");
+}
+
+QString newNameLabel()
+{
+    return QStringLiteral("Nouveau nom :");
+}
+
+QString newNameToolTip()
+{
+    return QStringLiteral("Tapez ici le nouveau nom de l'élève choisi dans la liste.");
+}
+
+QString pupilRenamed(const QString &oldName, const QString &newName)
+{
+    return QStringLiteral("%1 s'appelle maintenant %2, dans la liste de la classe, dans le nom de son fichier de "
+                          "résultats et, s'il y a lieu, comme élève par défaut.")
+        .arg(quoted(oldName), quoted(newName));
+}
+
+QString resultsLeftToOtherClasses(const QString &resultFile, const QString &oldName, const QStringList &classes,
+                                  const QString &newName)
+{
+    return QStringLiteral("Le fichier de résultats %1 n'a pas été renommé : il est aussi celui de %2, et reste à "
+                          "cet élève. %3 commence un nouveau fichier de résultats.")
+        .arg(quoted(resultFile), pupilInClasses(oldName, classes), quoted(newName));
+}
+
+QString removePupilTitle()
+{
+    return QStringLiteral("Retirer un élève de la classe");
+}
+
+QString confirmRemovePupil(const QString &pupil, const QString &className, const QString &resultFile)
+{
+    return QStringLiteral("Voulez-vous retirer %1 de la classe %2 ?\n\nSes résultats restent dans le dossier de la "
+                          "classe (fichier %3) : ils reviendront si ce nom est ajouté à nouveau à une classe.")
+        .arg(quoted(pupil), className, quoted(resultFile));
+}
+
+QString pupilRemoved(const QString &pupil, const QString &className, const QString &resultFile)
+{
+    return QStringLiteral("%1 n'est plus dans la classe %2. Ses résultats restent dans le fichier %3.")
+        .arg(quoted(pupil), className, quoted(resultFile));
+}
+
+QString importTitle()
+{
+    return QStringLiteral("Importer des élèves");
+}
+
+QString importWindowTitle(const QString &className)
+{
+    return QStringLiteral("Importer des élèves dans la classe %1").arg(className);
+}
+
+QString importFilter()
+{
+    return QStringLiteral("Listes d'élèves (*.csv *.txt);;Tous les fichiers (*)");
+}
+
+QString importFileTooBig(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 est trop grand pour être une liste d'élèves : rien n'a été importé.")
+        .arg(quoted(file));
+}
+
+QString importNothingFound(const QString &file)
+{
+    return QStringLiteral("Le fichier %1 ne contient aucun nom d'élève : rien n'a été importé.").arg(quoted(file));
+}
+
+QString importFileRead(const QString &file, int names, const QString &encoding)
+{
+    return QStringLiteral("Fichier %1 : %2 lu%3 (%4).")
+        .arg(quoted(file), names == 1 ? QStringLiteral("1 nom") : QStringLiteral("%1 noms").arg(names),
+             names == 1 ? QString() : QStringLiteral("s"), encoding);
+}
+
+QString importFormLabel()
+{
+    return QStringLiteral("Forme des noms :");
+}
+
+QString formFirstName()
+{
+    return QStringLiteral("Prénom");
+}
+
+QString formFirstNameInitial()
+{
+    return QStringLiteral("Prénom N");
+}
+
+QString formFullName()
+{
+    return QStringLiteral("Prénom Nom");
+}
+
+QString importListToolTip()
+{
+    return QStringLiteral("Les noms en noir seront ajoutés ; ceux en gris ne le seront pas, pour la raison "
+                          "indiquée.");
+}
+
+QString importAlreadyInClass()
+{
+    return QStringLiteral("déjà dans la classe");
+}
+
+QString importInOtherClass(const QString &className)
+{
+    return QStringLiteral("dans la classe %1").arg(className);
+}
+
+QString importTwiceInFile()
+{
+    return QStringLiteral("deux fois dans le fichier");
+}
+
+QString importNotAdded(const QString &name, const QString &reason)
+{
+    return QStringLiteral("%1 — %2").arg(name, reason);
+}
+
+QString importMoveOffer(const QString &name, const QString &reason, const QString &className)
+{
+    return QStringLiteral("%1 — %2 (cochez pour faire passer en %3)").arg(name, reason, className);
+}
+
+QString importMoveToolTip(const QString &className)
+{
+    return QStringLiteral("Cochez si c'est le même enfant : il passera en %1 avec ses résultats. S'il s'agit d'un "
+                          "autre enfant, choisissez une autre forme des noms.")
+        .arg(className);
+}
+
+QString importSummary(int added, int moved, int notAdded, const QString &className)
+{
+    QString text = added == 1 ? QStringLiteral("1 élève sera ajouté à la classe %1.").arg(className)
+                              : QStringLiteral("%1 élèves seront ajoutés à la classe %2.").arg(added).arg(className);
+    if (moved > 0) {
+        text += moved == 1 ? QStringLiteral(" 1 élève passera d'une autre classe en %1.").arg(className)
+                           : QStringLiteral(" %1 élèves passeront d'une autre classe en %2.").arg(moved).arg(className);
+    }
+    if (notAdded > 0) {
+        text += notAdded == 1 ? QStringLiteral(" 1 nom, en gris, ne sera pas ajouté.")
+                              : QStringLiteral(" %1 noms, en gris, ne seront pas ajoutés.").arg(notAdded);
+    }
+    return text;
+}
+
+QString pupilsImported(int added, int moved, const QString &className)
+{
+    QString text = added == 1 ? QStringLiteral("1 élève a été ajouté à la classe %1.").arg(className)
+                              : QStringLiteral("%1 élèves ont été ajoutés à la classe %2.").arg(added).arg(className);
+    if (moved > 0) {
+        text += moved == 1
+                    ? QStringLiteral(" 1 élève est passé d'une autre classe en %1 avec ses résultats.").arg(className)
+                    : QStringLiteral(" %1 élèves sont passés d'une autre classe en %2 avec leurs résultats.")
+                          .arg(moved)
+                          .arg(className);
+    }
+    return text;
+}
+
+QString exportTitle()
+{
+    return QStringLiteral("Exporter les résultats de la classe");
+}
+
+QString exportFileStem()
+{
+    return QStringLiteral("Résultats");
+}
+
+QString csvFilter()
+{
+    return QStringLiteral("Tableaux CSV (*.csv)");
+}
+
+QString exportNotWritten()
+{
+    return QStringLiteral("Les résultats n'ont pas été exportés.");
+}
+
+QString resultsExported(int results, int pupils, const QString &className, const QString &file)
+{
+    if (results == 0) {
+        return QStringLiteral("La classe %1 n'a encore aucun résultat : le fichier %2 ne contient que la ligne des "
+                              "titres.")
+            .arg(className, quoted(file));
+    }
+    const QString what = results == 1 ? QStringLiteral("1 résultat") : QStringLiteral("%1 résultats").arg(results);
+    const QString who = pupils == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(pupils);
+    const QString verb = results == 1 ? QStringLiteral("a été exporté") : QStringLiteral("ont été exportés");
+    return QStringLiteral("%1 de %2 de la classe %3 %4 dans le fichier %5, que l'on ouvre avec un tableur.")
+        .arg(what, who, className, verb, quoted(file));
+}
+
+QString exportSkippedLines(int lines)
+{
+    return lines == 1 ? QStringLiteral("1 ligne des fichiers de résultats n'a pas pu être lue : elle n'est pas dans "
+                                       "le tableau.")
+                      : QStringLiteral("%1 lignes des fichiers de résultats n'ont pas pu être lues : elles ne sont pas "
+                                       "dans le tableau.")
+                            .arg(lines);
+}
+
 // --- Printer ----------------------------------------------------------------
 
 QString noPrinter()
@@ -485,22 +831,34 @@ QString passwordsDiffer()
     return QStringLiteral("Les deux mots de passe tapés ne sont pas les mêmes. Le mot de passe n'a pas été changé.");
 }
 
-QString passwordChanged()
+QString currentPasswordPrompt()
 {
-    return QStringLiteral("Le mot de passe a été changé. Il faudra taper le nouveau mot de passe pour les "
-                          "commandes de l'enseignant.");
+    return QStringLiteral("Tapez le mot de passe actuel :");
 }
 
-QString passwordNotSaved(const QString &settingsFile)
+QString wrongCurrentPassword()
 {
-    return QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans les réglages de Scriboline "
-                          "(%1). L'ancien mot de passe reste valable.")
-        .arg(settingsFile);
+    return wrongPassword() + QStringLiteral(" Le mot de passe n'a pas été changé.");
 }
 
-QString passwordNotSaved(const QString &settingsFile, const QString &reason)
+QString passwordChanged(const QString &folder)
 {
-    return passwordNotSaved(settingsFile) + QLatin1Char(' ') + reason;
+    return QStringLiteral("Le mot de passe a été changé. Il vaut pour tous les ordinateurs qui utilisent le dossier "
+                          "de classe %1. Il faudra taper le nouveau mot de passe pour les commandes de "
+                          "l'enseignant.")
+        .arg(quoted(folder));
+}
+
+QString passwordNotSaved(const QString &error)
+{
+    return error + QStringLiteral(" Le nouveau mot de passe n'a pas été enregistré : l'ancien reste valable.");
+}
+
+QString passwordFixedBySystem(const QString &systemFile)
+{
+    return QStringLiteral("Sur cet ordinateur, le mot de passe est fixé par l'administrateur dans le fichier %1 : "
+                          "il ne peut pas être changé depuis Scriboline.")
+        .arg(quoted(systemFile));
 }
 
 QString editorBoxEmpty()
@@ -633,6 +991,18 @@ QString checkerAllListsCorrect(int lists)
 QString checkerProblems(int problems)
 {
     return QStringLiteral("%1 problème(s) trouvé(s).\n").arg(problems);
+}
+
+QString checkerSharedPupil(const QString &pupil, const QStringList &classes, const QString &resultFile)
+{
+    QStringList quotedClasses;
+    for (const QString &c : classes)
+        quotedClasses << quoted(c);
+    const QString last = quotedClasses.takeLast();
+    return QStringLiteral("Attention : %1 est dans les listes des classes %2 et %3 ; ces élèves ont un seul fichier "
+                          "de résultats, %4. S'il s'agit d'enfants différents, renommez-en un (menu Elèves, "
+                          "« Renommer un élève… »).\n")
+        .arg(quoted(pupil), quotedClasses.join(QStringLiteral(", ")), last, quoted(resultFile));
 }
 
 QString findingLine(const QString &file, int line, const QString &item, const QString &rule)

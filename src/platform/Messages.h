@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every message the program shows, prints or writes on a terminal, once, by
 // name: a text is changed here and nowhere else. Captions and tool tips of
@@ -43,6 +44,8 @@ QString fileUsedElsewhere();
 QString diskOrNetworkError();
 QString isAFolder();
 QString systemError(int number);
+QString cannotRename(const QString &from, const QString &to, const QString &reason);
+QString changeNotUndone(const QString &file, const QString &reason);
 
 // --- Class and pupil lists ----------------------------------------------
 QString listBusy(const QString &list);
@@ -60,6 +63,8 @@ QString pupilAlreadyInList();
 QString pupilNotTyped();
 QString pupilNotClicked();
 QString pupilNotAdded();
+QString offerMove(const QString &pupil, const QString &fromClass, const QString &toClass);
+QString addInitial(const QString &name);
 
 // --- Default pupil --------------------------------------------------------
 QString defaultPupilNotChanged(const QString &file);
@@ -88,6 +93,65 @@ QString pdfFilter();
 QString confirmDeletePupilResults(const QString &pupil);
 QString confirmDeleteClassResults();
 QString unreadResultLines(int lines);
+QString deletionTitle();
+QString resultsKeptForOtherClasses(const QStringList &pupilsAndClasses);
+QString pupilInClasses(const QString &pupil, const QStringList &classes);
+
+// --- Class tools (import, rename, remove, export) ----------------------------
+QString pupilNoLongerInClass(const QString &pupil, const QString &className);
+QString pupilNameTakenInClass(const QString &name, const QString &className);
+QString resultFileTaken(const QString &file);
+QString defaultPupilProtected(const QString &file);
+QString newNameUnchanged();
+QString okCaption();
+QString cancelCaption();
+QString classHasNoPupils(const QString &className);
+QString pupilsOfClass(const QString &className);
+QString choosePupilInList();
+QString pickPupilToolTip();
+QString pupilNameTooLong();
+QString reasonNotStorable(const QString &character);
+QString reasonUnsafe();
+QString reasonProgramFile(const QString &fileName);
+QString reasonTooLong();
+// Rename
+QString renamePupilTitle();
+QString newNameLabel();
+QString newNameToolTip();
+QString pupilRenamed(const QString &oldName, const QString &newName);
+QString resultsLeftToOtherClasses(const QString &resultFile, const QString &oldName, const QStringList &classes,
+                                  const QString &newName);
+// Remove
+QString removePupilTitle();
+QString confirmRemovePupil(const QString &pupil, const QString &className, const QString &resultFile);
+QString pupilRemoved(const QString &pupil, const QString &className, const QString &resultFile);
+// Import
+QString importTitle();
+QString importWindowTitle(const QString &className);
+QString importFilter();
+QString importFileTooBig(const QString &file);
+QString importNothingFound(const QString &file);
+QString importFileRead(const QString &file, int names, const QString &encoding);
+QString importFormLabel();
+QString formFirstName();
+QString formFirstNameInitial();
+QString formFullName();
+QString importListToolTip();
+QString importAlreadyInClass();
+QString importInOtherClass(const QString &className);
+QString importTwiceInFile();
+QString importNotAdded(const QString &name, const QString &reason);
+QString importMoveOffer(const QString &name, const QString &reason, const QString &className);
+QString importMoveToolTip(const QString &className);
+QString importSummary(int added, int moved, int notAdded, const QString &className);
+QString pupilsImported(int added, int moved, const QString &className);
+// Export
+QString exportTitle();
+QString exportFileStem();
+QString csvFilter();
+QString exportNotWritten();
+QString resultsExported(int results, int pupils, const QString &className, const QString &file);
+QString exportSkippedLines(int lines);
 
 // --- Printer ----------------------------------------------------------------
 QString noPrinter();
@@ -105,9 +169,11 @@ QString newPasswordAgainPrompt();
 QString emptyPasswordNotChanged();
 QString emptyPassword();
 QString passwordsDiffer();
-QString passwordChanged();
-QString passwordNotSaved(const QString &settingsFile);
-QString passwordNotSaved(const QString &settingsFile, const QString &reason);
+QString currentPasswordPrompt();
+QString wrongCurrentPassword();
+QString passwordChanged(const QString &folder);
+QString passwordNotSaved(const QString &error);
+QString passwordFixedBySystem(const QString &systemFile);
 QString editorBoxEmpty();
 QString editorCharacterNotStorable(const QString &character, const QString &item);
 QString itemHasLineBreak(const QString &item);
@@ -134,6 +200,7 @@ QString checkerNoDictionary();
 QString checkerListMissing(const QString &file);
 QString checkerAllListsCorrect(int lists);
 QString checkerProblems(int problems);
+QString checkerSharedPupil(const QString &pupil, const QStringList &classes, const QString &resultFile);
 QString findingLine(const QString &file, int line, const QString &item, const QString &rule);
 QString findingDuplicate(int firstLine);
 QString findingNotInDictionary(const QString &word);

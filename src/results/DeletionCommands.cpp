@@ -28,6 +28,7 @@ void DeletionCommands::deletePupilResults()
         m_session.setCurrentClass(QString());
     m_session.setCurrentPupil(QString());
     m_session.applyMenuEvent(MenuEvent::PupilDeletionDone);
+    tellKept(removal.kept);
 }
 
 void DeletionCommands::deleteClassResults()
@@ -43,7 +44,8 @@ void DeletionCommands::deleteClassResults()
 
     m_session.setCurrentPupil(QString());
     QString error;
-    switch (ResultDeletion::removeClass(className, &error)) {
+    QStringList kept;
+    switch (ResultDeletion::removeClass(className, &error, &kept)) {
     case ResultDeletion::ClassRemoval::NoPupilList:
         // The class keeps its place and the level buttons their state.
         return;
@@ -55,4 +57,12 @@ void DeletionCommands::deleteClassResults()
     }
     m_session.setCurrentClass(QString());
     m_session.applyMenuEvent(MenuEvent::ClassDeletionDone);
+    tellKept(kept);
+}
+
+void DeletionCommands::tellKept(const QStringList &kept)
+{
+    if (!kept.isEmpty())
+        m_services.boxes->information(m_startPage, messages::deletionTitle(),
+                                      messages::resultsKeptForOtherClasses(kept));
 }

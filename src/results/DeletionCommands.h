@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QStringList>
+
 class QWidget;
 class Session;
 
@@ -17,6 +19,9 @@ public:
     void deleteClassResults();
 
 private:
+    // The closing message when results were left to another class.
+    void tellKept(const QStringList &kept);
+
     Session &m_session;
     QWidget *m_startPage;
     Services m_services;

@@ -1,12 +1,33 @@
 #include "ResultDeletion.h"
 
+#include "platform/Messages.h"
+
+#include "core/ClassFolder.h"
 #include "core/ListFile.h"
 #include "core/ResultFile.h"
+
+namespace {
+
+// Deletes the pupil's result file unless another class lists the name too.
+bool removeResults(const ClassFolder &folder, const QString &pupil, const QString &className, QStringList *kept,
+                   QString *error)
+{
+    QStringList others;
+    for (const ClassFolder::Place &place : folder.placesOf(pupil, className))
+        others << place.className;
+    if (others.isEmpty())
+        return ResultFile(pupil).remove(error);
+    if (ResultFile(pupil).exists() && kept)
+        kept->append(messages::pupilInClasses(pupil, others));
+    return true;
+}
+
+} // namespace
 
 ResultDeletion::PupilRemoval ResultDeletion::removePupil(const QString &pupil, const QString &className)
 {
     PupilRemoval removal;
-    if (!ResultFile(pupil).remove(&removal.error)) {
+    if (!removeResults(ClassFolder::read(), pupil, className, &removal.kept, &removal.error)) {
         removal.ok = false;
         return removal;
     }
@@ -27,10 +48,13 @@ ResultDeletion::PupilRemoval ResultDeletion::removePupil(const QString &pupil, c
     return removal;
 }
 
-ResultDeletion::ClassRemoval ResultDeletion::removeClass(const QString &className, QString *error)
+ResultDeletion::ClassRemoval ResultDeletion::removeClass(const QString &className, QString *error, QStringList *kept)
 {
-    const auto removeResults = [](const QString &pupil, QString *failure) { return ResultFile(pupil).remove(failure); };
-    switch (ListFile::pupils(className).removeAll(removeResults, error)) {
+    const ClassFolder folder = ClassFolder::read();
+    const auto removeOne = [&](const QString &pupil, QString *failure) {
+        return removeResults(folder, pupil, className, kept, failure);
+    };
+    switch (ListFile::pupils(className).removeAll(removeOne, error)) {
     case ListFile::Removal::NoFile:
         return ClassRemoval::NoPupilList;
     case ListFile::Removal::Failed:

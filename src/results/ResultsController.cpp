@@ -11,6 +11,7 @@ ResultsController::ResultsController(Session &session, const Services &services,
     , m_startPage(startPage)
     , m_print(session, services, startPage)
     , m_deletion(session, services, startPage)
+    , m_export(session, services, startPage)
 {
 }
 
@@ -84,4 +85,9 @@ void ResultsController::deletePupilResults()
 void ResultsController::deleteClassResults()
 {
     m_deletion.deleteClassResults();
+}
+
+void ResultsController::exportClassResults()
+{
+    m_export.exportClassResults();
 }

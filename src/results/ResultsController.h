@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeletionCommands.h"
+#include "ExportCommand.h"
 #include "PrintCommands.h"
 #include "platform/Services.h"
 
@@ -35,6 +36,7 @@ public slots:
     void printLevelResults();
     void deletePupilResults();
     void deleteClassResults();
+    void exportClassResults();
 
 private:
     Session &m_session;
@@ -42,6 +44,7 @@ private:
     QWidget *m_startPage;
     PrintCommands m_print;
     DeletionCommands m_deletion;
+    ExportCommand m_export;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
     QPointer<ProgressWindow> m_progress;

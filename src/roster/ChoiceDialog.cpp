@@ -120,11 +120,19 @@ void ChoiceDialog::onNew()
 
 void ChoiceDialog::onAdd()
 {
-    const NameChoice::Outcome outcome = m_choice.add(m_combo->text());
-    if (outcome.ok())
-        m_combo->insertItem(outcome.index, m_combo->text());
-    else
+    const QString entry = m_combo->text();
+    NameChoice tried = m_choice;
+    const NameChoice::Outcome outcome = tried.add(entry);
+    if (!outcome.ok()) {
         m_services.boxes->error(this, outcome.error);
+    } else if (const QString name = admit(entry); name == entry) {
+        m_choice = tried;
+        m_combo->insertItem(outcome.index, entry);
+    } else if (!name.isEmpty()) {
+        const NameChoice::Outcome added = m_choice.add(name);
+        if (added.ok())
+            m_combo->insertItem(added.index, name);
+    }
     // Refused or not, the field is ready for the next name, and the
     // keyboard in it (the access key left it on the button).
     m_combo->setText(QString());

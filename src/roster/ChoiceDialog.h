@@ -55,6 +55,12 @@ protected:
     void reloadList();
     // Called after chosen(): the windows disabled at load come back.
     virtual void enableWindows();
+    // Ajouter, once the entry passed the list's own checks: the name to put
+    // in the list (the entry itself, or the spelling of a pupil moved in
+    // from elsewhere), or an empty text when the entry is refused (the
+    // override has said why).
+    virtual QString admit(const QString &entry) { return entry; }
+    const Services &services() const { return m_services; }
 
     void reject() override;
     void closeEvent(QCloseEvent *event) override;

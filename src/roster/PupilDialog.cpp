@@ -1,6 +1,12 @@
 #include "PupilDialog.h"
 
+#include "platform/Messages.h"
+
 #include "ChoiceDialogLayout.h"
+#include "core/ClassFolder.h"
+#include "core/FileSteps.h"
+#include "core/PupilChanges.h"
+#include "platform/MessageBoxes.h"
 #include "widgets/WindowStyle.h"
 
 PupilDialog::PupilDialog(const Services &services, QWidget *startPage, const QList<QWidget *> &otherWindows,
@@ -34,4 +40,24 @@ void PupilDialog::giveBackWindows()
         if (window)
             window->setEnabled(true);
     }
+}
+
+QString PupilDialog::admit(const QString &entry)
+{
+    const QList<ClassFolder::Place> places = ClassFolder::read().placesOf(entry, m_className);
+    if (places.isEmpty())
+        return entry;
+    const ClassFolder::Place &place = places.first();
+    MessageBoxes &boxes = *services().boxes;
+    if (!boxes.question(this, messages::offerMove(place.pupil, place.className, m_className))) {
+        boxes.error(this, messages::addInitial(entry));
+        return {};
+    }
+    FileSteps steps;
+    const PupilChanges::Outcome moved = PupilChanges(steps).move(place.pupil, place.className, m_className);
+    if (!moved.ok) {
+        boxes.error(this, moved.error);
+        return {};
+    }
+    return place.pupil;
 }

@@ -27,6 +27,10 @@ public:
 
 protected:
     void enableWindows() override;
+    // A name that another class of the folder lists (ignoring case) is one
+    // child's history: Oui moves that pupil here with her results, Non
+    // refuses the name and asks for the initial of the family name.
+    QString admit(const QString &entry) override;
 
 private:
     QList<QPointer<QWidget>> m_otherWindows;

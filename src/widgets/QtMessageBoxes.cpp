@@ -93,6 +93,7 @@ bool QtMessageBoxes::question(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::No);
+    // Escape and the close box answer Non.
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -126,4 +127,10 @@ QString QtMessageBoxes::saveFileName(QWidget *parent, const QString &title, cons
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+
+QString QtMessageBoxes::openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                     const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }

@@ -17,4 +17,5 @@ public:
     QString secret(QWidget *parent, const QString &title, const QString &prompt, bool *accepted) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                          const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;
 };

@@ -2,7 +2,7 @@
 #include "platform/Messages.h"
 
 #include "platform/PasswordHasher.h"
-#include "platform/SettingsFile.h"
+#include "platform/TextFile.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -16,12 +16,19 @@ const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
 constexpr int kMaxSaltBytes = 1024; // a record is read only with a salt of reasonable size
 constexpr int kKeyBytes = 32;
+const QString kSection = QStringLiteral("enseignant");
+const QString kKey = QStringLiteral("motDePasse");
 
-std::unique_ptr<QSettings> openSettings(const QString &iniFile)
+std::unique_ptr<QSettings> openUserSettings(const QString &iniFile)
 {
     if (iniFile.isEmpty())
         return std::make_unique<QSettings>(QStringLiteral("Scriboline"), QStringLiteral("Scriboline"));
     return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+}
+
+QString settingsRecord(const QString &iniFile)
+{
+    return QSettings(iniFile, QSettings::IniFormat).value(QString::fromLatin1(PasswordStore::settingsKey)).toString();
 }
 
 // Takes the same time wherever the first difference lies.
@@ -64,6 +71,30 @@ std::optional<Record> parseRecord(const QString &text)
     return record;
 }
 
+// "[name]" gives name; any other line a null text.
+QString sectionOf(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (t.size() < 2 || !t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
+        return {};
+    return t.mid(1, t.size() - 2).trimmed();
+}
+
+bool isKeyLine(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals > 0 && line.left(equals).trimmed() == kKey;
+}
+
+QString valueOf(const QString &line)
+{
+    QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    // Qt's own INI writer quotes some values.
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        value = value.mid(1, value.size() - 2).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    return value;
+}
+
 } // namespace
 
 QString PasswordStore::defaultPassword()
@@ -71,14 +102,21 @@ QString PasswordStore::defaultPassword()
     return QStringLiteral("KT47MWXZ");
 }
 
-PasswordStore::PasswordStore(const PasswordHasher &hasher)
-    : m_hasher(hasher)
+PasswordStore::Places PasswordStore::programPlaces()
 {
+    Places places;
+    // On Linux the native format is INI, in /etc/xdg/Scriboline/Scriboline.conf
+    // (the INI format would name it ".ini").
+    places.systemFile = QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Scriboline"),
+                                  QStringLiteral("Scriboline"))
+                            .fileName();
+    places.folderFile = folderFileName();
+    return places;
 }
 
-PasswordStore::PasswordStore(const PasswordHasher &hasher, const QString &iniFile)
+PasswordStore::PasswordStore(const PasswordHasher &hasher, Places places)
     : m_hasher(hasher)
-    , m_iniFile(iniFile)
+    , m_places(std::move(places))
 {
 }
 
@@ -87,17 +125,92 @@ QByteArray PasswordStore::derive(const QString &password, const QByteArray &salt
     return m_hasher.pbkdf2Sha256(password.toUtf8(), salt, rounds, kKeyBytes);
 }
 
+QString PasswordStore::recordIn(const QStringList &iniLines)
+{
+    bool inSection = false;
+    for (const QString &line : iniLines) {
+        const QString section = sectionOf(line);
+        if (!section.isNull())
+            inSection = section == kSection;
+        else if (inSection && isKeyLine(line))
+            return valueOf(line);
+    }
+    return {};
+}
+
+QStringList PasswordStore::withRecord(const QStringList &iniLines, const QString &record)
+{
+    const QString keyLine = kKey + QLatin1Char('=') + record;
+    QStringList lines = iniLines;
+    bool inSection = false;
+    qsizetype sectionLine = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString section = sectionOf(lines.at(i));
+        if (!section.isNull()) {
+            inSection = section == kSection;
+            if (inSection && sectionLine < 0)
+                sectionLine = i;
+        } else if (inSection && isKeyLine(lines.at(i))) {
+            lines[i] = keyLine;
+            return lines;
+        }
+    }
+    if (sectionLine >= 0) {
+        lines.insert(sectionLine + 1, keyLine);
+        return lines;
+    }
+    if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+        lines.append(QString());
+    lines << QLatin1Char('[') + kSection + QLatin1Char(']') << keyLine;
+    return lines;
+}
+
+QString PasswordStore::inForce(Source *source) const
+{
+    // A record that was removed or damaged by hand gives way to the next
+    // place: whoever can edit the file could remove it anyway, and the
+    // teacher is never locked out for good.
+    if (!m_places.systemFile.isEmpty()) {
+        const QString record = settingsRecord(m_places.systemFile);
+        if (parseRecord(record)) {
+            *source = Source::System;
+            return record;
+        }
+    }
+    if (!m_places.folderFile.isEmpty()) {
+        const TextLines read = TextFile::readLines(m_places.folderFile);
+        const QString record = read.ok ? recordIn(read.lines) : QString();
+        if (parseRecord(record)) {
+            *source = Source::Folder;
+            return record;
+        }
+    }
+    const QString record = openUserSettings(m_places.userFile)->value(QString::fromLatin1(settingsKey)).toString();
+    if (parseRecord(record)) {
+        *source = Source::User;
+        return record;
+    }
+    *source = Source::Default;
+    return {};
+}
+
+PasswordStore::Source PasswordStore::source() const
+{
+    Source source = Source::Default;
+    inForce(&source);
+    return source;
+}
+
 QString PasswordStore::storedRecord() const
 {
-    return openSettings(m_iniFile)->value(QString::fromLatin1(settingsKey)).toString();
+    Source source = Source::Default;
+    return inForce(&source);
 }
 
 bool PasswordStore::matches(const QString &typed) const
 {
-    // A record that was removed or damaged by hand puts the original password
-    // back in force: whoever can edit the settings could remove it anyway,
-    // and the teacher is never locked out for good.
-    const std::optional<Record> record = parseRecord(storedRecord());
+    Source source = Source::Default;
+    const std::optional<Record> record = parseRecord(inForce(&source));
     if (!record)
         return sameText(typed, defaultPassword());
     return sameBytes(derive(typed, record->salt, record->rounds), record->key);
@@ -110,18 +223,34 @@ bool PasswordStore::change(const QString &password, QString *error) const
             *error = messages::emptyPassword();
         return false;
     }
+    if (source() == Source::System) {
+        if (error)
+            *error = messages::passwordFixedBySystem(m_places.systemFile);
+        return false;
+    }
+    // The folder's file may hold more than the record: keep it. A file that
+    // exists but cannot be read is not replaced.
+    const TextLines current = TextFile::readLines(m_places.folderFile);
+    if (current.exists && !current.ok) {
+        if (error)
+            *error = messages::passwordNotSaved(current.error);
+        return false;
+    }
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
-
-    // Written through a checked safe save, not by QSettings' own writer,
-    // which can leave the file empty on a full disk.
-    const QString file = openSettings(m_iniFile)->fileName();
-    QString reason;
-    if (!settingsfile::setValue(file, QString::fromLatin1(settingsKey), makeRecord(password, salt, iterations),
-                                &reason)) {
+    const QStringList lines = withRecord(current.lines, makeRecord(password, salt, iterations));
+    QString failure;
+    if (!TextFile::rewrite(m_places.folderFile, lines, &failure)) {
         if (error)
-            *error = messages::passwordNotSaved(file, reason);
+            *error = messages::passwordNotSaved(failure);
         return false;
+    }
+    // The account's own record, left by an earlier version, is superseded:
+    // it would otherwise come back if the folder's file were deleted.
+    auto user = openUserSettings(m_places.userFile);
+    if (user->contains(QString::fromLatin1(settingsKey))) {
+        user->remove(QString::fromLatin1(settingsKey));
+        user->sync();
     }
     return true;
 }

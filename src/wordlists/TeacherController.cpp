@@ -7,12 +7,15 @@
 #include "platform/MessageBoxes.h"
 #include "widgets/WindowStyle.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 TeacherController::TeacherController(Session &session, const Services &services, QWidget *startPage, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_services(services)
     , m_startPage(startPage)
-    , m_passwords(*services.hasher)
+    , m_passwords(*services.hasher, PasswordStore::programPlaces())
 {
 }
 
@@ -56,10 +59,30 @@ void TeacherController::onPasswordCancelled()
     m_session.applyMenuEvent(MenuEvent::PasswordCancelled);
 }
 
+void TeacherController::lockTeacherCommands()
+{
+    // The same row as Annuler in the password dialog: one step before
+    // leaving the PC.
+    m_session.applyMenuEvent(MenuEvent::PasswordCancelled);
+}
+
 void TeacherController::changePassword()
 {
     const QString title = messages::changePasswordTitle();
+    if (m_passwords.source() == PasswordStore::Source::System) {
+        m_services.boxes->error(m_startPage, messages::passwordFixedBySystem(m_passwords.places().systemFile));
+        return;
+    }
+    // A pupil at a PC the teacher left unlocked must not be able to lock
+    // the teacher out.
     bool accepted = false;
+    const QString current = m_services.boxes->secret(m_startPage, title, messages::currentPasswordPrompt(), &accepted);
+    if (!accepted)
+        return;
+    if (!m_passwords.matches(current)) {
+        m_services.boxes->error(m_startPage, messages::wrongCurrentPassword());
+        return;
+    }
     const QString first = m_services.boxes->secret(m_startPage, title, messages::newPasswordPrompt(), &accepted);
     if (!accepted)
         return;
@@ -79,7 +102,8 @@ void TeacherController::changePassword()
         m_services.boxes->error(m_startPage, error);
         return;
     }
-    m_services.boxes->information(m_startPage, title, messages::passwordChanged());
+    const QString folder = QFileInfo(m_passwords.places().folderFile).absolutePath();
+    m_services.boxes->information(m_startPage, title, messages::passwordChanged(QDir::toNativeSeparators(folder)));
 }
 
 EditorPage *TeacherController::editorPage(int level) const

@@ -28,6 +28,7 @@ public:
     ~TeacherController() override;
 
     PasswordDialog *passwordDialog() const;
+    const PasswordStore &passwords() const { return m_passwords; }
     // The open page of a level's chain, or nullptr.
     EditorPage *editorPage(int level) const;
     // Opens a page of the catalogue: closes the page of its level's chain
@@ -38,6 +39,8 @@ public:
 public slots:
     void enterPassword();
     void changePassword();
+    // mnuVerrouiller: locks the teacher items as Annuler in the password dialog does.
+    void lockTeacherCommands();
     // A level item of mnuChanger.
     void openLevelEditor(int level);
 

@@ -1,5 +1,6 @@
 // scriboline-check-lists FOLDER: checks the ten word lists of a folder and
-// tells, in French, what is wrong and where. Exit code 0 when all is well.
+// tells, in French, what is wrong and where, then warns of pupils whose name
+// two classes share. Exit code 0 when the word lists are correct.
 
 #include "FontTextWidth.h"
 #include "HunspellDictionary.h"
@@ -8,6 +9,8 @@
 #include "platform/Messages.h"
 #include "platform/Version.h"
 
+#include "core/ClassFolder.h"
+#include "core/ResultFile.h"
 #include "core/StorageLimits.h"
 #include "core/WordListFile.h"
 
@@ -108,5 +111,12 @@ int main(int argc, char *argv[])
         out << messages::checkerAllListsCorrect(levels::count);
     else
         out << messages::checkerProblems(problems);
+
+    // Results are kept per name: pupils of one name in two classes (lists
+    // made by hand, or by an older version) share one history. A warning,
+    // not a problem of the word lists.
+    QDir::setCurrent(folder.absolutePath());
+    for (const ClassFolder::SharedName &shared : ClassFolder::read().sharedNames())
+        out << messages::checkerSharedPupil(shared.pupil, shared.classes, ResultFile(shared.pupil).fileName());
     return problems == 0 ? 0 : 1;
 }

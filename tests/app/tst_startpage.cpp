@@ -235,14 +235,20 @@ private slots:
                        "mnuImpRésultatsElèves=Im&pression des résultats de tous les élèves pour le niveau choisi"),
                    QStringLiteral("mnuSupRésultElevChoisi=&Suppression des résultats de l'élève choisi"),
                    QStringLiteral(
-                       "mnuSuppRésultatsElèves=Suppression des résultats de &tous les élèves de la classe choisie")};
+                       "mnuSuppRésultatsElèves=Suppression des résultats de &tous les élèves de la classe choisie"),
+                   QStringLiteral("mnuSépEnseignant="),
+                   QStringLiteral("mnuImporterElèves=I&mporter des élèves…"),
+                   QStringLiteral("mnuRenommerElève=Ren&ommer un élève…"),
+                   QStringLiteral("mnuRetirerElève=Retirer un élève de la cl&asse…"),
+                   QStringLiteral("mnuExporterRésultats=&Exporter les résultats de la classe…")};
         QTest::newRow("Options") << QStringLiteral("mnuOptions")
                                  << QStringList{
                                         QStringLiteral("mnuEleveDefaut=Mettre l'élève choisi comme élève par défaut"),
                                         QStringLiteral("mnuEnleverEleveDefaut=Enlever l'élève par défaut")};
         QTest::newRow("MDP") << QStringLiteral("mnuMDP")
                              << QStringList{QStringLiteral("mnuMotDePasse=Saisie du mot de passe"),
-                                            QStringLiteral("mnuChangerMotDePasse=Changer le mot de passe")};
+                                            QStringLiteral("mnuChangerMotDePasse=Changer le mot de passe"),
+                                            QStringLiteral("mnuVerrouiller=Verrouiller les commandes de l'enseignant")};
         QTest::newRow("Infos") << QStringLiteral("mnuInfos")
                                << QStringList{QStringLiteral("mnuApropos=&A propos de Scriboline")};
     }

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-// The 22 rows of the menu table, cell by cell and in the order each command
+// The 24 rows of the menu table, cell by cell and in the order each command
 // makes its changes (the order matters where a row sets an item twice).
 class TestTeacherMenuState : public QObject
 {
@@ -86,6 +86,8 @@ private slots:
         QTest::newRow("20 class deletion done") << 20 << QStringLiteral("cmd=off");
         QTest::newRow("21 default set") << 21 << QStringLiteral("LectRésultElève=on ") + lockSeven;
         QTest::newRow("22 default removed") << 22 << QStringLiteral("LectRésultElève=off ") + lockSeven;
+        QTest::newRow("23 class tool chosen") << 23 << lockSeven;
+        QTest::newRow("24 current pupil removed") << 24 << QStringLiteral("LectRésultElève=off cmd=off");
     }
 
     void rows()

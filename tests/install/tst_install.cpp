@@ -1,4 +1,5 @@
 #include "StagedInstall.h"
+#include "core/MenuTable.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,6 +33,8 @@ private slots:
     void desktopEntryNamesInstalledFiles();
     void versionInDocuments_data();
     void versionInDocuments();
+    void teacherDocumentsNameWhatTheyMust_data();
+    void teacherDocumentsNameWhatTheyMust();
 
     void launcherPreparesFolder_data();
     void launcherPreparesFolder();
@@ -115,6 +118,8 @@ QList<tst_install::Expected> tst_install::expectedFiles() const
         {datadir + QStringLiteral("/metainfo/") + appId + QStringLiteral(".metainfo.xml"), {}, false},
         {icons + QStringLiteral("scalable/apps/scriboline.svg"), assets + QStringLiteral("scriboline.svg"), false},
         {mandir + QStringLiteral("/man1/scriboline.1.gz"), {}, false},
+        {mandir + QStringLiteral("/fr/man1/scriboline.1.gz"), {}, false},
+        {doc + QStringLiteral("guide-enseignant.md"), sourceDir() + QStringLiteral("/docs/guide-enseignant.md"), false},
         {doc + QStringLiteral("copyright"), sourceDir() + QStringLiteral("/packaging/copyright"), false},
         {doc + QStringLiteral("changelog.gz"), {}, false},
     };
@@ -249,6 +254,8 @@ void tst_install::versionInDocuments_data()
         << QStringLiteral("<release version=\"(.+?)\"");
     QTest::newRow("manual page") << mandir + QStringLiteral("/man1/scriboline.1.gz") << true
                                  << QStringLiteral("^\\.TH .*\"Scriboline (.+?)\"");
+    QTest::newRow("French manual page") << mandir + QStringLiteral("/fr/man1/scriboline.1.gz") << true
+                                        << QStringLiteral("^\\.TH .*\"Scriboline (.+?)\"");
 }
 
 void tst_install::versionInDocuments()
@@ -262,6 +269,43 @@ void tst_install::versionInDocuments()
     const QRegularExpressionMatch match = QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text);
     QVERIFY2(match.hasMatch(), "no version found");
     QCOMPARE(match.captured(1), QStringLiteral(SCRIBOLINE_VERSION));
+}
+
+// The guide and the French manual page say what a teacher must know: the
+// default password, where it is kept and how to protect it, how to lock,
+// and each class tool by its menu caption.
+void tst_install::teacherDocumentsNameWhatTheyMust_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("gzipped");
+    QTest::addColumn<QStringList>("phrases");
+    QStringList common{QStringLiteral("KT47MWXZ"), QStringLiteral("scriboline.ini"),
+                       QStringLiteral("/etc/xdg/Scriboline/Scriboline.conf"),
+                       QStringLiteral("Verrouiller les commandes de l'enseignant"), QStringLiteral("SCRIBOLINE_DIR")};
+    QStringList guide = common;
+    for (const MenuId id : {MenuId::ImportPupils, MenuId::RenamePupil, MenuId::RemovePupil, MenuId::ExportResults,
+                            MenuId::ChangePassword, MenuId::SetDefaultPupil})
+        guide << QString::fromUtf8(menus::entry(id).caption).remove(QLatin1Char('&'));
+    guide << QStringLiteral("Quiconque peut supprimer `scriboline.ini` remet en service le mot de passe")
+          << QStringLiteral("élève par défaut") << QStringLiteral("clé USB")
+          << QStringLiteral("Faire passer Léa en CM1 avec ses résultats");
+    QTest::newRow("guide") << datadir + QStringLiteral("/doc/scriboline/guide-enseignant.md") << false << guide;
+    QTest::newRow("French manual page") << mandir + QStringLiteral("/fr/man1/scriboline.1.gz") << true
+                                        << (common << QStringLiteral("guide-enseignant.md"));
+}
+
+void tst_install::teacherDocumentsNameWhatTheyMust()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, gzipped);
+    QFETCH(QStringList, phrases);
+    const QString path = m_install->path(file);
+    // Manual pages join and break lines as they please: compare words.
+    QString text = QString::fromUtf8(gzipped ? StagedInstall::gunzip(path) : readAll(path));
+    text.replace(QStringLiteral("\\~"), QStringLiteral(" "));
+    text = text.simplified();
+    for (const QString &phrase : phrases)
+        QVERIFY2(text.contains(phrase.simplified()), qPrintable(phrase));
 }
 
 QString tst_install::relocatedTreeWithStub(const QString &sandbox, const QString &report) const

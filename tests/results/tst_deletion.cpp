@@ -57,6 +57,8 @@ private slots:
 
     void scenarios_data();
     void scenarios();
+    void sharedNamesKeepTheirHistory_data();
+    void sharedNamesKeepTheirHistory();
 };
 
 void TestDeletion::scenarios_data()
@@ -226,6 +228,69 @@ void TestDeletion::scenarios()
     for (const QString &item : kLocked)
         QVERIFY2(!menuItem(page, item)->isEnabled(), qPrintable(item));
     QVERIFY(menuItem(page, u"mnuChanger"_s)->isEnabled());
+}
+
+// Results are kept per name: a result file that another class of the folder
+// also lists (ignoring case) is that pupil's history too, and stays.
+void TestDeletion::sharedNamesKeepTheirHistory_data()
+{
+    QTest::addColumn<bool>("wholeClass");
+    QTest::addColumn<QStringList>("ce2"); // CE2's pupils
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QString>("told"); // the closing message, if any
+
+    const QString lea = u"Ces résultats n'ont pas été effacés, car le même nom est aussi dans la liste d'une autre "
+                        "classe, et ce sont donc aussi les siens : Léa (classe CE2)."_s;
+    QTest::newRow("pupil, same name in CE2") << false << QStringList{u"Léa"_s, u"Zoé"_s} << QStringList() << lea;
+    QTest::newRow("pupil, CE2 spells it otherwise") << false << QStringList{u"LÉA"_s, u"Zoé"_s} << QStringList() << lea;
+    QTest::newRow("pupil, not shared") << false << QStringList{u"Zoé"_s} << QStringList{u"Léa.txt"_s} << QString();
+    QTest::newRow("whole class, one name shared")
+        << true << QStringList{u"léa"_s, u"Zoé"_s} << QStringList{u"Paul.txt"_s} << lea;
+    QTest::newRow("whole class, two names shared")
+        << true << QStringList{u"Léa"_s, u"Paul"_s, u"Zoé"_s} << QStringList()
+        << u"Ces résultats n'ont pas été effacés, car le même nom est aussi dans la liste d'une autre classe, et ce "
+           "sont donc aussi les siens : Paul (classe CE2), Léa (classe CE2)."_s;
+    QTest::newRow("whole class, nothing shared")
+        << true << QStringList{u"Zoé"_s} << QStringList{u"Léa.txt"_s, u"Paul.txt"_s} << QString();
+}
+
+void TestDeletion::sharedNamesKeepTheirHistory()
+{
+    QFETCH(bool, wholeClass);
+    QFETCH(QStringList, ce2);
+    QFETCH(QStringList, deleted);
+    QFETCH(QString, told);
+
+    TestFolder folder;
+    folder.writeLines(u"CLASSES.txt"_s, {u"CE2"_s, u"CM1"_s});
+    folder.writeLines(u"ELEVESCM1.txt"_s, {u"Paul"_s, u"Léa"_s});
+    folder.writeLines(u"ELEVESCE2.txt"_s, ce2);
+    folder.write(u"Paul.txt"_s, kPaulResults);
+    folder.write(u"Léa.txt"_s, kLeaResults);
+    folder.write(u"Zoé.txt"_s, kZoeResults);
+    FakeServices fakes;
+    Session session;
+    StartPage page(session);
+    session.setCurrentClass(u"CM1"_s);
+    session.setCurrentPupil(u"Léa"_s);
+    session.applyMenuEvent(MenuEvent::PasswordAccepted);
+    DeletionCommands commands(session, fakes.services(), &page);
+
+    wholeClass ? commands.deleteClassResults() : commands.deletePupilResults();
+
+    for (const QString &file : {u"Paul.txt"_s, u"Léa.txt"_s, u"Zoé.txt"_s})
+        QVERIFY2(folder.exists(file) != deleted.contains(file), qPrintable(file));
+    QCOMPARE(folder.read(u"ELEVESCE2.txt"_s), lines(ce2));
+    QCOMPARE(folder.exists(u"ELEVESCM1.txt"_s), !wholeClass);
+    QVERIFY(fakes.boxes.errors().isEmpty());
+    const FakeMessageBoxes::Shown last = fakes.boxes.shown.constLast();
+    if (told.isEmpty()) {
+        QCOMPARE(last.kind, FakeMessageBoxes::Kind::Confirm);
+    } else {
+        QCOMPARE(last.kind, FakeMessageBoxes::Kind::Information);
+        QCOMPARE(last.title, u"Suppression des résultats"_s);
+        QCOMPARE(last.text, told);
+    }
 }
 
 QTEST_MAIN(TestDeletion)

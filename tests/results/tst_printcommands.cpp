@@ -47,6 +47,9 @@ QStringList boxKinds(const FakeMessageBoxes &boxes)
         case Kind::SaveFileName:
             kinds << u"save"_s;
             break;
+        case Kind::OpenFileName:
+            kinds << u"open"_s;
+            break;
         }
     }
     return kinds;

@@ -39,10 +39,18 @@ QString FakeMessageBoxes::secret(QWidget *, const QString &title, const QString 
     return answer.isNull() ? QString() : answer;
 }
 
-QString FakeMessageBoxes::saveFileName(QWidget *, const QString &title, const QString &, const QString &)
+QString FakeMessageBoxes::saveFileName(QWidget *, const QString &title, const QString &suggestedPath, const QString &)
 {
     shown.append({Kind::SaveFileName, title, QString()});
+    lastSuggestedPath = suggestedPath;
     return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+}
+
+QString FakeMessageBoxes::openFileName(QWidget *, const QString &title, const QString &folder, const QString &)
+{
+    shown.append({Kind::OpenFileName, title, QString()});
+    lastSuggestedPath = folder;
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
 QStringList FakeMessageBoxes::errors() const

@@ -27,7 +27,8 @@ public:
         Information,
         Input,
         Secret,
-        SaveFileName
+        SaveFileName,
+        OpenFileName
     };
     struct Shown
     {
@@ -43,6 +44,7 @@ public:
     QString input(QWidget *, const QString &title, const QString &prompt) override;
     QString secret(QWidget *, const QString &title, const QString &prompt, bool *accepted) override;
     QString saveFileName(QWidget *, const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString openFileName(QWidget *, const QString &title, const QString &folder, const QString &filter) override;
 
     QList<Shown> shown;
     QQueue<bool> confirmAnswers;     // default: true (OK)
@@ -50,6 +52,8 @@ public:
     QQueue<QString> inputAnswers;    // an empty text stands for Cancel
     QQueue<QString> secretAnswers;   // a null QString stands for Cancel
     QQueue<QString> saveFileAnswers; // default: empty (cancelled)
+    QQueue<QString> openFileAnswers; // default: empty (cancelled)
+    QString lastSuggestedPath;       // of the last file chooser
 
     QStringList errors() const; // texts of the "Erreur" boxes, in order
     void clear() { shown.clear(); }

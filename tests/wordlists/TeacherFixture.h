@@ -20,18 +20,26 @@
 
 #include <memory>
 
-// Points the program's settings at a folder of the test, so a test never
-// reads or changes the teacher's real password.
+// Points the program's settings, the account's and the system-wide ones, at
+// a folder of the test, so a test never reads or changes a real password.
 inline void redirectSettings(const QString &folder)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder + QStringLiteral("/system"));
+}
+
+// The administrator's record of this PC, in the redirected system-wide settings.
+inline QString systemSettingsFile()
+{
+    return PasswordStore::programPlaces().systemFile;
 }
 
 inline void forgetStoredPassword()
 {
     QSettings(QStringLiteral("Scriboline"), QStringLiteral("Scriboline"))
         .remove(QString::fromLatin1(PasswordStore::settingsKey));
+    QFile::remove(systemSettingsFile());
 }
 
 // A whole program in a fresh working folder, with doubles in the seams.

@@ -49,6 +49,11 @@ void TestCheckListsProgram::reportsInFrench_data()
     QTest::newRow("allowed name") << QStringLiteral("allowed") << 0 << QStringLiteral("Les dix listes sont correctes.");
     QTest::newRow("missing file") << QStringLiteral("missing") << 1
                                   << QStringLiteral("Fichier2.txt : fichier absent ou illisible");
+    QTest::newRow("pupil name shared by two classes")
+        << QStringLiteral("shared") << 0
+        << QStringLiteral("Attention : « Léa » est dans les listes des classes « CE2 » et « CM1 » ; ces élèves ont "
+                          "un seul fichier de résultats, « Léa.txt ». S'il s'agit d'enfants différents, renommez-en "
+                          "un (menu Elèves, « Renommer un élève… »).");
     QTest::newRow("no hunspell") << QStringLiteral("nohunspell") << 0
                                  << QStringLiteral("hunspell ou son dictionnaire français (paquets hunspell et "
                                                    "hunspell-fr) est introuvable : l'orthographe et les accords "
@@ -76,6 +81,10 @@ void TestCheckListsProgram::reportsInFrench()
         lines[2] = "Zorglub\r";
         folder.write(QStringLiteral("Fichier7.txt"), lines.join('\n'));
         folder.write(QStringLiteral("noms-propres-autorises.txt"), "# inventé pour la classe\r\nZorglub\r\n");
+    } else if (change == QLatin1String("shared")) {
+        folder.writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CE2"), QStringLiteral("CM1")});
+        folder.writeLines(QStringLiteral("ELEVESCE2.txt"), {QStringLiteral("Léa")});
+        folder.writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("léa"), QStringLiteral("Paul")});
     } else if (change == QLatin1String("missing")) {
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Fichier2.txt"))));
     } else if (change == QLatin1String("nohunspell")) {

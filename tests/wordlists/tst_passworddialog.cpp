@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "widgets/Fonts.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 // frmMotDePasse through the real menu, and the change of the password.
@@ -111,24 +112,33 @@ private slots:
         QVERIFY(f.teacher().passwordDialog()->isVisible());
     }
 
-    // Changing the password: asked twice, never empty, then the new one only.
+    // Changing the password: the current one first, then the new one twice,
+    // never empty; afterwards the new one only, for the whole folder.
     void changePassword_data()
     {
         QTest::addColumn<QStringList>("answers"); // a null entry stands for Cancel
         QTest::addColumn<QString>("works");       // the password in force afterwards
         QTest::addColumn<int>("secrets");         // how many times it was asked
-        QTest::addColumn<bool>("error");
-        QTest::addColumn<bool>("told"); // the teacher is told it changed
+        QTest::addColumn<QString>("error");       // the start of the error box, if any
+        QTest::addColumn<bool>("told");           // the teacher is told it changed
+        const QString current = QStringLiteral("KT47MWXZ");
+        const QString none;
         QTest::newRow("typed twice the same")
-            << QStringList{QStringLiteral("Ecole 24"), QStringLiteral("Ecole 24")} << "Ecole 24" << 2 << false << true;
+            << QStringList{current, "Ecole 24", "Ecole 24"} << "Ecole 24" << 3 << none << true;
         QTest::newRow("second one differs")
-            << QStringList{QStringLiteral("Ecole 24"), QStringLiteral("Ecole 25")} << "KT47MWXZ" << 2 << true << false;
-        QTest::newRow("case differs") << QStringList{QStringLiteral("Ecole"), QStringLiteral("ecole")} << "KT47MWXZ"
-                                      << 2 << true << false;
-        QTest::newRow("empty") << QStringList{QStringLiteral("")} << "KT47MWXZ" << 1 << true << false;
-        QTest::newRow("cancelled first") << QStringList{QString()} << "KT47MWXZ" << 1 << false << false;
+            << QStringList{current, "Ecole 24", "Ecole 25"} << "KT47MWXZ" << 3 << "Les deux mots de passe" << false;
+        QTest::newRow("case differs") << QStringList{current, "Ecole", "ecole"} << "KT47MWXZ" << 3
+                                      << "Les deux mots de passe" << false;
+        QTest::newRow("empty") << QStringList{current, ""} << "KT47MWXZ" << 2 << "Le mot de passe ne peut" << false;
+        QTest::newRow("wrong current password")
+            << QStringList{"kt47mwxz", "Ecole 24", "Ecole 24"} << "KT47MWXZ" << 1
+            << "Vous n'avez pas tapé le bon mot de passe ! Le mot de passe n'a pas été changé." << false;
+        QTest::newRow("empty current password")
+            << QStringList{""} << "KT47MWXZ" << 1 << "Vous n'avez pas tapé" << false;
+        QTest::newRow("cancelled at the current one") << QStringList{QString()} << "KT47MWXZ" << 1 << none << false;
+        QTest::newRow("cancelled first") << QStringList{current, QString()} << "KT47MWXZ" << 2 << none << false;
         QTest::newRow("cancelled second")
-            << QStringList{QStringLiteral("Ecole 24"), QString()} << "KT47MWXZ" << 2 << false << false;
+            << QStringList{current, "Ecole 24", QString()} << "KT47MWXZ" << 3 << none << false;
     }
 
     void changePassword()
@@ -136,7 +146,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, works);
         QFETCH(int, secrets);
-        QFETCH(bool, error);
+        QFETCH(QString, error);
         QFETCH(bool, told);
         TeacherFixture f;
         f.start();
@@ -148,23 +158,38 @@ private slots:
             f.fakes.boxes.secretAnswers.enqueue(answer);
         f.item("mnuChangerMotDePasse")->trigger();
         int asked = 0;
-        bool informed = false;
+        QString information;
         for (const auto &shown : f.fakes.boxes.shown) {
             asked += shown.kind == FakeMessageBoxes::Kind::Secret ? 1 : 0;
-            informed |= shown.kind == FakeMessageBoxes::Kind::Information;
+            if (shown.kind == FakeMessageBoxes::Kind::Information)
+                information = shown.text;
         }
         QCOMPARE(asked, secrets);
-        QCOMPARE(f.fakes.boxes.errors().size(), error ? 1 : 0);
-        QCOMPARE(informed, told);
-        QVERIFY(PasswordStore(QtPasswordHasher()).matches(works));
-        QFile settings(m_settings.filePath(QStringLiteral("Scriboline/Scriboline.conf")));
-        if (settings.open(QIODevice::ReadOnly)) {
-            const QByteArray raw = settings.readAll();
-            for (const QString &answer : answers)
-                QVERIFY(answer.isEmpty() || !raw.contains(answer.toUtf8()));
+        QCOMPARE(f.fakes.boxes.shown.first().text, QStringLiteral("Tapez le mot de passe actuel :"));
+        QCOMPARE(f.fakes.boxes.errors().size(), error.isEmpty() ? 0 : 1);
+        if (!error.isEmpty())
+            QVERIFY2(f.fakes.boxes.errors().first().startsWith(error), qPrintable(f.fakes.boxes.errors().first()));
+        QCOMPARE(!information.isEmpty(), told);
+        if (told) {
+            QCOMPARE(information,
+                     QStringLiteral("Le mot de passe a été changé. Il vaut pour tous les ordinateurs qui utilisent "
+                                    "le dossier de classe « %1 ». Il faudra taper le nouveau mot de passe pour les "
+                                    "commandes de l'enseignant.")
+                         .arg(QDir::toNativeSeparators(f.folder.path())));
         }
+        // The folder's file holds the record, never the password itself.
+        const QByteArray raw = f.folder.read(QStringLiteral("scriboline.ini"));
+        QCOMPARE(raw.isEmpty(), !told);
+        for (const QString &answer : answers)
+            QVERIFY(answer.isEmpty() || !raw.contains(answer.toUtf8()));
+
+        // Another PC of the folder (a second program with its own account
+        // settings would see the same file) takes the password in force.
+        const PasswordStore otherPc(f.fakes.hasher, {QString(), QStringLiteral("scriboline.ini"),
+                                                     m_settings.filePath(QStringLiteral("autre-poste.conf"))});
+        QVERIFY(otherPc.matches(works));
         if (works != PasswordStore::defaultPassword())
-            QVERIFY(!PasswordStore(QtPasswordHasher()).matches(PasswordStore::defaultPassword()));
+            QVERIFY(!otherPc.matches(PasswordStore::defaultPassword()));
 
         // The dialog takes the password in force.
         f.fakes.boxes.clear();
@@ -172,6 +197,34 @@ private slots:
         f.enterPassword(works);
         QVERIFY(f.item("mnuChanger")->isEnabled());
         QVERIFY(f.fakes.boxes.errors().isEmpty());
+    }
+
+    // An administrator's record on this PC: it holds, and the program says it
+    // cannot be changed here before asking anything.
+    void systemRecordCannotBeChanged()
+    {
+        TeacherFixture f;
+        {
+            QSettings system(systemSettingsFile(), QSettings::IniFormat);
+            system.setValue(
+                QString::fromLatin1(PasswordStore::settingsKey),
+                PasswordStore(f.fakes.hasher, {}).makeRecord(QStringLiteral("Admin"), "0123456789abcdef", 1000));
+        }
+        f.start();
+        f.enterPassword(PasswordStore::defaultPassword());
+        QCOMPARE(f.fakes.boxes.errors(), QStringList{QStringLiteral("Vous n'avez pas tapé le bon mot de passe !")});
+        f.fakes.boxes.clear();
+        f.enterPassword(QStringLiteral("Admin"));
+        QVERIFY(f.fakes.boxes.errors().isEmpty());
+
+        f.fakes.boxes.secretAnswers << QStringLiteral("Admin") << QStringLiteral("x") << QStringLiteral("x");
+        f.item("mnuChangerMotDePasse")->trigger();
+        QCOMPARE(f.fakes.boxes.shown.size(), 1);
+        QCOMPARE(f.fakes.boxes.errors(),
+                 QStringList{QStringLiteral("Sur cet ordinateur, le mot de passe est fixé par l'administrateur dans "
+                                            "le fichier « %1 » : il ne peut pas être changé depuis Scriboline.")
+                                 .arg(systemSettingsFile())});
+        QVERIFY(!f.folder.exists(QStringLiteral("scriboline.ini")));
     }
 };
 

@@ -58,6 +58,8 @@ private:
             f.enterPassword(QString());
         } else if (event == QLatin1String("annuler")) {
             f.cancelPassword();
+        } else if (event == QLatin1String("verrouiller")) {
+            f.item("mnuVerrouiller")->trigger();
         } else if (event == QLatin1String("editor quit")) {
             f.writeList(1, 50);
             f.item("mnuNiveau1")->trigger();
@@ -151,6 +153,10 @@ private slots:
                                                    << "mnuLectRésultElève cmd" << none;
         QTest::newRow("12 Annuler while locked") << none << none << false << "annuler"
                                                  << "Label10" << none;
+        QTest::newRow("12 Verrouiller while unlocked") << cm1Lea << none << true << "verrouiller"
+                                                       << "mnuLectRésultElève cmd" << none;
+        QTest::newRow("12 Verrouiller while locked does nothing") << cm1Lea << none << false << "verrouiller"
+                                                                  << "mnuLectRésultElève cmd" << none;
 
         QTest::newRow("13 editor quit locks mnuChanger only")
             << cm1Lea << none << true << "editor quit"
@@ -195,8 +201,11 @@ private slots:
         QCOMPARE(f.enabledItems(), expected);
         QCOMPARE(f.fakes.boxes.errors(), errors);
         QVERIFY(f.page().isEnabled());
-        // The added item follows the word-list editors.
+        // The added items follow the word-list editors or the class results.
         QCOMPARE(f.item("mnuChangerMotDePasse")->isEnabled(), f.item("mnuChanger")->isEnabled());
+        QCOMPARE(f.item("mnuVerrouiller")->isEnabled(), f.item("mnuChanger")->isEnabled());
+        for (const char *name : {"mnuImporterElèves", "mnuRenommerElève", "mnuRetirerElève", "mnuExporterRésultats"})
+            QVERIFY2(f.item(name)->isEnabled() == f.item("mnuLectRésultElèves")->isEnabled(), name);
         // Never switched.
         for (const char *name : {"mnuMotDePasse", "mnuEntChoixClasse", "mnuEntChoixElève", "mnuApropos", "mnuSons"})
             QVERIFY2(f.item(name)->isEnabled(), name);

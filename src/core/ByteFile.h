@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole files as bytes, for what is not one of the program's Windows-1252
+// text files (an exported table) or must come back exactly as it was (the
+// undo of a change).
+namespace bytefile {
+
+struct Read
+{
+    bool exists = false;
+    bool ok = false; // the file existed and was read completely
+    QByteArray bytes;
+    QString error; // set when exists && !ok
+};
+Read read(const QString &name);
+
+// Written to a temporary file beside the target, each write and the flush
+// checked, then renamed over it: a full disk or a crash leaves the old file
+// or the new one, never a shorter one.
+bool write(const QString &name, const QByteArray &bytes, QString *error);
+
+} // namespace bytefile
