@@ -13,12 +13,12 @@ set -eu
 # Roman and Courier New, Qt's French texts, and the tools that the tests and
 # the asset scripts call (PDF to text, speech and sound, French spelling,
 # desktop entry and AppStream validators, the formatter and Python for the
-# source checks and for reading back the exported results table, a FAT file system without a kernel module for the storage
-# tests, an X server with the Openbox window manager and the X tools that
-# drive the program from the keyboard in the end-to-end tests,
-# and the private SMB share of the share tests (tests/share/smb: a Samba
-# server, two userspace clients, smbnetfs and gvfs, over FUSE 3, libfaketime
-# for a server whose clock is off).
+# source checks and for reading back the exported results table, a FAT file
+# system without a kernel module for the storage tests, an X server with the
+# Openbox window manager and the X tools that drive the program from the
+# keyboard in the end-to-end tests, and the private SMB share of the share
+# tests (tests/share/smb: a Samba server, two userspace clients, smbnetfs and
+# gvfs, over FUSE 3, libfaketime for a server whose clock is off).
 # The start-up checks read the program with readelf (binutils); the
 # start-up benchmark builds its yardstick with the Xlib headers.
 packages="

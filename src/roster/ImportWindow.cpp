@@ -60,7 +60,8 @@ void ImportWindow::setupControls(const QString &fileName)
     for (int i = 0; i < 3; ++i) {
         auto *button = new QRadioButton(captions[i], this);
         button->setObjectName(QString::fromUtf8(names[i]));
-        button->setGeometry(twips::rect(2280 + i * 1680, 630, 1620, 405));
+        // Wide enough for "Prénom Nom" beside its mark.
+        button->setGeometry(twips::rect(2280 + i * 1860, 630, 1800, 405));
         button->setEnabled(m_parsed.hasNameColumns);
         button->setChecked(kForms[i] == m_form);
         connect(button, &QRadioButton::toggled, this, [this, i](bool on) {

@@ -48,15 +48,37 @@ void placeBox(QDialog *box, QWidget *parent)
     windowstyle::keepOutOfTaskBar(box);
 }
 
+// Escape answers Cancel or Non when the box has one.
 int runMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-                  QMessageBox::StandardButtons buttons, QWidget *parent)
+                  QMessageBox::StandardButtons buttons, QWidget *parent,
+                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     KeyboardReturn keyboard(parent);
     QMessageBox box(icon, title, text, buttons, boxParent(parent));
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
     placeBox(&box, parent);
     return box.exec();
+}
+
+// Qt's own file dialog, in French whatever the desktop: a desktop's native
+// one speaks the session's language.
+QString runFileDialog(QWidget *parent, const QString &title, const QString &path, const QString &filter,
+                      QFileDialog::AcceptMode mode)
+{
+    KeyboardReturn keyboard(parent);
+    QFileDialog dialog(boxParent(parent), title, path, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    placeBox(&dialog, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString runInputBox(QWidget *parent, const QString &title, const QString &prompt, QLineEdit::EchoMode echo,
@@ -90,12 +112,10 @@ bool QtMessageBoxes::confirm(QWidget *parent, const QString &text)
 
 bool QtMessageBoxes::question(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::No);
-    // Escape and the close box answer Non.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    // Escape and the close box answer Non, as Enter does unless Oui has the keyboard.
+    return runMessageBox(QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No,
+                         parent, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::information(QWidget *parent, const QString &title, const QString &text)
@@ -116,21 +136,11 @@ QString QtMessageBoxes::secret(QWidget *parent, const QString &title, const QStr
 QString QtMessageBoxes::saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                                      const QString &filter)
 {
-    KeyboardReturn keyboard(parent);
-    QFileDialog dialog(boxParent(parent), title, suggestedPath, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog, in French whatever the desktop: a desktop's native
-    // one speaks the session's language.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    placeBox(&dialog, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return runFileDialog(parent, title, suggestedPath, filter, QFileDialog::AcceptSave);
 }
 
 QString QtMessageBoxes::openFileName(QWidget *parent, const QString &title, const QString &folder,
                                      const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptOpen);
 }

@@ -13,12 +13,14 @@
 #include "exercise/ExerciseWindow.h"
 #include "exercise/FinWindow.h"
 #include "results/ResultsController.h"
+#include "roster/ClassTools.h"
 #include "roster/RosterController.h"
 #include "widgets/Fonts.h"
 #include "widgets/WrappingButton.h"
 #include "wordlists/EditorPage.h"
 #include "wordlists/TeacherController.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -193,6 +195,10 @@ void TestCaptionsFit::init()
         m_folder->write(name, shipped.readAll());
     }
     m_folder->write(QStringLiteral("DEFAUT.txt"), "CE1\r\nPaul\r\n");
+    m_folder->write(QStringLiteral("CLASSES.txt"), "CE1\r\n");
+    m_folder->write(QStringLiteral("ELEVESCE1.txt"), "Paul\r\n");
+    // A class list to import, as a spreadsheet saves one.
+    m_folder->write(QStringLiteral("import.csv"), "Nom;Prénom\r\nMartin;Léa\r\nDupont;Zoé\r\n");
     // A result in every level: the progress window draws ten lines and fills its table.
     QString error;
     for (int level = 1; level <= 10; ++level)
@@ -230,7 +236,14 @@ QWidget *TestCaptionsFit::open(const QString &name)
         app.results().showProgress();
     else if (name == QStringLiteral("frmMotDePasse"))
         app.teacher().enterPassword();
-    else if (name.startsWith(QStringLiteral("frmNiv")))
+    else if (name == QStringLiteral("frmRenommerElève"))
+        app.classTools().renamePupil();
+    else if (name == QStringLiteral("frmRetirerElève"))
+        app.classTools().removePupil();
+    else if (name == QStringLiteral("frmImporterElèves")) {
+        m_fakes->boxes.openFileAnswers.enqueue(m_folder->filePath(QStringLiteral("import.csv")));
+        app.classTools().importPupils();
+    } else if (name.startsWith(QStringLiteral("frmNiv")))
         app.exercises().showLevel(name.mid(name.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt());
     else if (name == QStringLiteral("frmProgrèsElève, sans résultat")) {
         app.session().setCurrentPupil(QStringLiteral("Zoé"));
@@ -255,6 +268,19 @@ QStringList TestCaptionsFit::misfits(const QWidget *window)
         if (placed(button))
             found << buttonMisfits(button);
     }
+    // Radio buttons and check boxes: the mark and the caption beside it.
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (qobject_cast<const QPushButton *>(button) || !placed(button) || button->text().isEmpty())
+            continue;
+        const QSize needed = button->sizeHint();
+        if (needed.width() > button->width() || needed.height() > button->height())
+            found << describe(button, button->text(),
+                              QStringLiteral("needs %1×%2 px, has %3×%4")
+                                  .arg(needed.width())
+                                  .arg(needed.height())
+                                  .arg(button->width())
+                                  .arg(button->height()));
+    }
     for (const QTableWidget *table : window->findChildren<QTableWidget *>())
         found << tableMisfits(table);
     return found;
@@ -273,6 +299,9 @@ void TestCaptionsFit::window_data()
         QStringLiteral("frmProgrèsElève"),
         QStringLiteral("frmProgrèsElève, sans résultat"),
         QStringLiteral("frmMotDePasse"),
+        QStringLiteral("frmRenommerElève"),
+        QStringLiteral("frmRetirerElève"),
+        QStringLiteral("frmImporterElèves"),
     };
     for (int level = 1; level <= 9; ++level)
         names << QStringLiteral("frmNiveau%1").arg(level);

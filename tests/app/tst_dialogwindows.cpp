@@ -8,6 +8,7 @@
 #include "exercise/ExerciseWindow.h"
 #include "exercise/FinWindow.h"
 #include "results/ResultsController.h"
+#include "roster/ClassTools.h"
 #include "roster/PupilDialog.h"
 #include "roster/RosterController.h"
 #include "roster/SimpleComboBox.h"
@@ -62,6 +63,10 @@ void TestDialogWindows::init()
         m_folder->write(name, shipped.readAll());
     }
     m_folder->write(QStringLiteral("DEFAUT.txt"), "CE1\r\nPaul\r\n");
+    m_folder->write(QStringLiteral("CLASSES.txt"), "CE1\r\n");
+    m_folder->write(QStringLiteral("ELEVESCE1.txt"), "Paul\r\n");
+    // A class list to import, as a spreadsheet saves one.
+    m_folder->write(QStringLiteral("import.csv"), "Nom;Prénom\r\nMartin;Léa\r\nDupont;Zoé\r\n");
     m_fakes = std::make_unique<FakeServices>();
     m_app = std::make_unique<ScribolineApp>(m_fakes->services());
     m_app->start();
@@ -93,6 +98,14 @@ QWidget *TestDialogWindows::open(const QString &name)
         app.results().showProgress();
     else if (name == QStringLiteral("frmMotDePasse"))
         app.teacher().enterPassword();
+    else if (name == QStringLiteral("frmRenommerElève"))
+        app.classTools().renamePupil();
+    else if (name == QStringLiteral("frmRetirerElève"))
+        app.classTools().removePupil();
+    else if (name == QStringLiteral("frmImporterElèves")) {
+        m_fakes->boxes.openFileAnswers.enqueue(m_folder->filePath(QStringLiteral("import.csv")));
+        app.classTools().importPupils();
+    }
     const QList<QWidget *> shown = visibleWindows(name);
     return shown.isEmpty() ? nullptr : shown.first();
 }
@@ -108,6 +121,9 @@ void TestDialogWindows::dialogOfTheStartPage_data()
     QTest::newRow("results of the class") << QStringLiteral("frmLectRésultElèves") << QStringLiteral("cmdFermer");
     QTest::newRow("progress chart") << QStringLiteral("frmProgrèsElève") << QStringLiteral("cmdFermer");
     QTest::newRow("password") << QStringLiteral("frmMotDePasse") << QStringLiteral("cmdAnnuler");
+    QTest::newRow("rename a pupil") << QStringLiteral("frmRenommerElève") << QStringLiteral("cmdAnnuler");
+    QTest::newRow("take a pupil out") << QStringLiteral("frmRetirerElève") << QStringLiteral("cmdAnnuler");
+    QTest::newRow("import pupils") << QStringLiteral("frmImporterElèves") << QStringLiteral("cmdAnnuler");
 }
 
 void TestDialogWindows::dialogOfTheStartPage()

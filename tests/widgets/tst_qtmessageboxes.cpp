@@ -118,10 +118,12 @@ void TestQtMessageBoxes::keyboardBack_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("error") << QStringLiteral("error");
     QTest::newRow("confirm") << QStringLiteral("confirm");
+    QTest::newRow("question") << QStringLiteral("question");
     QTest::newRow("information") << QStringLiteral("information");
     QTest::newRow("input") << QStringLiteral("input");
     QTest::newRow("secret") << QStringLiteral("secret");
     QTest::newRow("save file") << QStringLiteral("saveFileName");
+    QTest::newRow("open file") << QStringLiteral("openFileName");
 }
 
 void TestQtMessageBoxes::keyboardBack()
@@ -138,14 +140,19 @@ void TestQtMessageBoxes::keyboardBack()
                 m_boxes.error(parent, QStringLiteral("Non."));
             else if (kind == QLatin1String("confirm"))
                 m_boxes.confirm(parent, QStringLiteral("Sûr ?"));
+            else if (kind == QLatin1String("question"))
+                m_boxes.question(parent, QStringLiteral("Déplacer ?"));
             else if (kind == QLatin1String("information"))
                 m_boxes.information(parent, QStringLiteral("Scriboline"), QStringLiteral("Prête ?"));
             else if (kind == QLatin1String("input"))
                 m_boxes.input(parent, QStringLiteral("Choix du niveau"), QStringLiteral("Niveau :"));
             else if (kind == QLatin1String("secret"))
                 m_boxes.secret(parent, QStringLiteral("Mot de passe"), QStringLiteral("Mot :"), nullptr);
-            else
+            else if (kind == QLatin1String("saveFileName"))
                 m_boxes.saveFileName(parent, QStringLiteral("PDF"), QDir::tempPath(), QStringLiteral("PDF (*.pdf)"));
+            else
+                m_boxes.openFileName(parent, QStringLiteral("Importer"), QDir::tempPath(),
+                                     QStringLiteral("Listes (*.csv *.txt)"));
         },
         [](QDialog *box) { box->reject(); });
     QVERIFY(!seen.title.isEmpty());
@@ -179,6 +186,8 @@ void TestQtMessageBoxes::frenchButtons_data()
                                << QStringList{QStringLiteral("OK"), QStringLiteral("Annuler")};
     QTest::newRow("change of password") << QStringLiteral("secret")
                                         << QStringList{QStringLiteral("OK"), QStringLiteral("Annuler")};
+    QTest::newRow("question") << QStringLiteral("question")
+                              << QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non")};
 }
 
 void TestQtMessageBoxes::frenchButtons()
@@ -192,6 +201,8 @@ void TestQtMessageBoxes::frenchButtons()
                 m_boxes.confirm(&opener.window, QStringLiteral("Sûr ?"));
             else if (kind == QLatin1String("input"))
                 m_boxes.input(&opener.window, QStringLiteral("Choix du niveau"), QStringLiteral("Niveau :"));
+            else if (kind == QLatin1String("question"))
+                m_boxes.question(&opener.window, QStringLiteral("Déplacer ?"));
             else
                 m_boxes.secret(&opener.window, QStringLiteral("Mot de passe"), QStringLiteral("Mot :"), nullptr);
         },
