@@ -126,7 +126,8 @@ def run_copies(tool, scenario, dirs, plans, spread, seed):
             for q in procs:
                 q.kill()
             raise SystemExit("a copy of %s did not start" % tool)
-    moments = sorted(random.Random(seed).uniform(0, spread) for _ in procs) if spread > 0 else [0.0] * len(procs)
+    draw = random.Random(seed)
+    moments = sorted(draw.uniform(0, spread) for _ in procs) if spread > 0 else [0.0] * len(procs)
     start = time.monotonic()
     for p, moment in zip(procs, moments):
         while time.monotonic() - start < moment:
@@ -286,7 +287,7 @@ def main():
                 for rc, err in outcomes:
                     if rc != 0:
                         stats["copies failed"] += 1
-                        key = re.sub(r"\d+", "N", err)[:200]
+                        key = " / ".join(x.strip() for x in err.splitlines() if x.strip())[:300]
                         stats["messages"][key] = stats["messages"].get(key, 0) + 1
                 for p in check(scenario, folders, plans, outcomes, initial, stats):
                     print("  round %d: %s" % (r + 1, p))
