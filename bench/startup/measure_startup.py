@@ -92,11 +92,20 @@ class MapwaitFailed(RuntimeError):
     pass
 
 
+PRIORITY = 0  # nice increment of the timed programs and of mapwait (negative as root)
+
+
+def raise_priority():
+    if PRIORITY:
+        os.nice(PRIORITY)
+
+
 def start_once(program, mapwait, cwd, env, cold, measure_memory):
     read_end, write_end = os.pipe()
     pid = os.fork()
     if pid == 0:  # the program, held until the parent is ready to time it
         try:
+            raise_priority()
             os.close(write_end)
             quiet = os.open(os.devnull, os.O_WRONLY)
             os.dup2(quiet, 1)
@@ -107,7 +116,8 @@ def start_once(program, mapwait, cwd, env, cold, measure_memory):
         finally:
             os._exit(127)
     os.close(read_end)
-    watcher = subprocess.Popen([mapwait, str(pid)], stdout=subprocess.PIPE, text=True, env=env)
+    watcher = subprocess.Popen([mapwait, str(pid)], stdout=subprocess.PIPE, text=True, env=env,
+                               preexec_fn=raise_priority)
     if not wait_until_listening(watcher.pid, limit=5.0):
         print("warning: mapwait not seen listening; the time may be late", file=sys.stderr)
     if cold:
@@ -235,7 +245,7 @@ def start_table(args, env, folder):
 def run_first_use(program, module, env):
     """One run of bench_first_use; None when it hangs (its stacks go to stderr)."""
     process = subprocess.Popen([program, module], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               text=True)
+                               text=True, preexec_fn=raise_priority)
     try:
         out, err = process.communicate(timeout=30)
     except subprocess.TimeoutExpired:
@@ -292,7 +302,12 @@ def main():
     parser.add_argument("--skip-start", action="store_true", help="only the first use of the plugins")
     parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
                         help="another program in the same rounds (an older build, say)")
+    parser.add_argument("--nice", type=int, default=-10 if os.geteuid() == 0 else 0,
+                        help="nice increment of the timed programs (default -10 as root, so that other "
+                             "work on the machine disturbs the figures less)")
     args = parser.parse_args()
+    global PRIORITY
+    PRIORITY = args.nice
     for tool in ("program", "floor", "mapwait", "first_use"):
         setattr(args, tool, os.path.abspath(getattr(args, tool)))
 
@@ -305,7 +320,8 @@ def main():
         "LANG": "C.UTF-8",
         "XDG_RUNTIME_DIR": home,
     }
-    print(f"{os.cpu_count()} CPUs, load average {load_average()}, kernel {os.uname().release}")
+    print(f"{os.cpu_count()} CPUs, load average {load_average()}, kernel {os.uname().release}, "
+          f"timed programs at nice {PRIORITY:+d}")
     ok = True
     if not args.skip_start:
         ok = start_table(args, env, prepare_class_folder(args.work, args.lists))

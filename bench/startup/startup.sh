@@ -7,6 +7,7 @@
 #
 # Usage: build/bench/startup.sh [rounds [first-use runs [options...]]]   (default 21 21)
 #   options: --cold-rounds N (cold rounds, when not as many),
+#            --nice N (of the timed programs; -10 as root, 0 otherwise),
 #            --also NAME=PROGRAM (another build in the same rounds),
 #            --skip-start (only the first use of the plugins)
 # Build first: cmake --build build --target bench_startup_tools
@@ -26,7 +27,11 @@ for n in 71 72 73 74 75 76 77 78 79; do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
 done
 [ -n "$display" ] || { echo "no free X display between :71 and :79" >&2; exit 2; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# As root the X server, like the timed programs, runs at nice -10: other work
+# on the machine then disturbs the figures less.
+priority=""
+[ "$(id -u)" -eq 0 ] && priority="nice -n -10"
+$priority Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT INT TERM
