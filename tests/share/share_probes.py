@@ -8,26 +8,28 @@ given, the mounts of tests/share/smb/setup.sh that are up are used (smbnetfs, an
                                       [--churn-seconds S] [--append-modes M1,M2] [--append-locks L1,L2]
                                       [--client NAME DIR1 DIR2 ...]
 
-A local folder given twice (--client local /tmp/x /tmp/x) is the control. Every probe works in a scratch folder of its own
-inside DIR1, removed at the end. Racers are separate processes started at one barrier, alternately on each mount,
-so the operations really overlap (the barrier releases them within a millisecond; each operation takes several
-over SMB). Probes:
+A local folder given twice (--client local /tmp/x /tmp/x) is the control. Every probe works in a scratch folder of
+its own inside DIR1, removed at the end. Racers are separate processes started at one barrier, alternately on each
+mount, so the operations really overlap (the barrier releases them within a millisecond; each operation takes
+several over SMB). Probes:
 
   lock candidates   O_EXCL create, mkdir, rename of a file / of a directory holding its owner file to the lock
                     name, link(), renameat2(NOREPLACE), flock: per round, how many racers "won" the lock (exactly
                     one is the only right answer), errors, and the release by the winner.
   churn             processes on both mounts take a lock over and over and count under it: the count must come
                     out right, and no two may ever believe they hold it at once.
-  takeover          rename of an existing lock (file or directory) to a name of each racer's own: only one may
-                    succeed; this is how a stale lock is taken over.
+  takeover          (part of "locks") a stale lock renamed to a name of each racer's own, or cleared by its
+                    owner file's name and then taken as a free lock: only one racer may end up holding it.
   busy              replacing (rename over) or deleting a file that another process holds open, on the same or
-                    the other mount; replacing it while another mount keeps reading it, with retries capped at 3 s.
-  read-replace      what readers on both mounts see (file missing, empty, torn) while a writer replaces the file.
-  clock             file dates against the local clock, what another mount sees, and a lock's age measured as
-                    the share's own clock gives it (the date of a file just written in the same folder).
-  append            result lines appended by processes on both mounts: O_WRONLY|O_APPEND, O_RDWR|O_APPEND,
-                    O_RDWR + seek to the end, each also under a mkdir lock; lines lost, doubled or torn.
-  after-error       how long a mount refuses everything after a failed call (EIO, EBUSY, ENOENT).
+                    the other mount; replacing it while other processes keep reading it, with retries capped at
+                    3 s, and what those readers see (file missing, empty, torn).
+  clock             file dates against the local clock, what another mount sees, a lock's age measured on the
+                    share's own clock (against the date of a file just written in the same folder), refreshes.
+  append            result lines appended by processes on both mounts in each mode (O_WRONLY|O_APPEND,
+                    O_RDWR|O_APPEND, O_RDWR + seek to the end, the same falling back to O_WRONLY|O_APPEND, the
+                    whole file rewritten), without and under each lock candidate: lines failed, lost, doubled, torn.
+  cut-back          a failed append cut back to where it started, by descriptor and by name.
+  after-error       how long a mount refuses everything after a failed call (EIO, EEXIST, ENOENT).
 """
 import argparse
 import ctypes
