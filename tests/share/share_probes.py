@@ -5,28 +5,31 @@ Each client is given as NAME DIR1 DIR2: the same server folder seen through two 
 given, the mounts of tests/share/smb/setup.sh that are up are used (smbnetfs, and gvfs with GVFS=1):
 
   python3 tests/share/share_probes.py [--rounds N] [--only P1,P2] [--json OUT] [--markdown OUT]
+                                      [--churn-seconds S] [--append-modes M1,M2] [--append-locks L1,L2]
                                       [--client NAME DIR1 DIR2 ...]
 
-A local folder given twice (--client local /tmp/x /tmp/x) is the control. Every probe works in a scratch folder of its own
-inside DIR1, removed at the end. Racers are separate processes started at one barrier, alternately on each mount,
-so the operations really overlap (the barrier releases them within a millisecond; each operation takes several
-over SMB). Probes:
+A local folder given twice (--client local /tmp/x /tmp/x) is the control. Every probe works in a scratch folder of
+its own inside DIR1, removed at the end. Racers are separate processes started at one barrier, alternately on each
+mount, so the operations really overlap (the barrier releases them within a millisecond; each operation takes
+several over SMB). Probes:
 
   lock candidates   O_EXCL create, mkdir, rename of a file / of a directory holding its owner file to the lock
                     name, link(), renameat2(NOREPLACE), flock: per round, how many racers "won" the lock (exactly
                     one is the only right answer), errors, and the release by the winner.
   churn             processes on both mounts take a lock over and over and count under it: the count must come
                     out right, and no two may ever believe they hold it at once.
-  takeover          rename of an existing lock (file or directory) to a name of each racer's own: only one may
-                    succeed; this is how a stale lock is taken over.
+  takeover          (part of "locks") a stale lock renamed to a name of each racer's own, or cleared by its
+                    owner file's name and then taken as a free lock: only one racer may end up holding it.
   busy              replacing (rename over) or deleting a file that another process holds open, on the same or
-                    the other mount; replacing it while another mount keeps reading it, with retries capped at 3 s.
-  read-replace      what readers on both mounts see (file missing, empty, torn) while a writer replaces the file.
-  clock             file dates against the local clock, what another mount sees, and a lock's age measured as
-                    the share's own clock gives it (the date of a file just written in the same folder).
-  append            result lines appended by processes on both mounts: O_WRONLY|O_APPEND, O_RDWR|O_APPEND,
-                    O_RDWR + seek to the end, each also under a mkdir lock; lines lost, doubled or torn.
-  after-error       how long a mount refuses everything after a failed call (EIO, EBUSY, ENOENT).
+                    the other mount; replacing it while other processes keep reading it, with retries capped at
+                    3 s, and what those readers see (file missing, empty, torn).
+  clock             file dates against the local clock, what another mount sees, a lock's age measured on the
+                    share's own clock (against the date of a file just written in the same folder), refreshes.
+  append            result lines appended by processes on both mounts in each mode (O_WRONLY|O_APPEND,
+                    O_RDWR|O_APPEND, O_RDWR + seek to the end, the same falling back to O_WRONLY|O_APPEND, the
+                    whole file rewritten), without and under each lock candidate: lines failed, lost, doubled, torn.
+  cut-back          a failed append cut back to where it started, by descriptor and by name.
+  after-error       how long a mount refuses everything after a failed call (EIO, EEXIST, ENOENT).
 """
 import argparse
 import ctypes
@@ -1034,80 +1037,85 @@ def fmt_errs(d):
 
 
 def markdown(results, command):
-    out = ["Command: `%s`" % command, ""]
-    out += ["### Lock candidates (racers alternate between the two mounts)", "",
-            "| Candidate | Client | Racers | Rounds | Exactly one won | Several won | None won | Losers saw | Errors | "
-            "Release errors | Left behind | Acquire ms median / p99 |",
-            "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    """The tables of PROBES.md; a section no client has figures for is left out."""
+    out = ["Command: `%s`" % command]
+
+    def section(title, header, rows):
+        if rows:
+            out.extend(["", "### " + title, ""] + header + rows)
+
+    rows = []
     for r in results:
         for s in r.get("locks", []):
             if "probe failed" in s:
-                out.append("| ? | %s | | | | | | | %s | | | |" % (r["client"], s["probe failed"]))
+                rows.append("| ? | %s | | | | | | | %s | | | |" % (r["client"], s["probe failed"]))
                 continue
-            out.append("| %s | %s | %d | %d | %d | **%d** | %d | %s | %s | %s | %d | %s / %s |" % (
+            rows.append("| %s | %s | %d | %d | %d | **%d** | %d | %s | %s | %s | %d | %s / %s |" % (
                 s["candidate"], r["client"], s["racers"], s["rounds"], s["one"], s["several"], s["none"],
                 fmt_errs(s["lost with"]), fmt_errs(s["errors"]), fmt_errs(s["release_errors"]), s["left_behind"],
                 s["acquire_ms_median"], s["acquire_ms_p99"]))
-    out += ["", "### A lock in use: processes on both mounts take it over and over and count under it", "",
-            "| Candidate | Client | Processes × s | Held | Counter | Overlaps | Gave up (%g s) | Busy answers | Errors "
-            "| Wait ms median / p99 / max | Lock left |" % LOCK_CAP_S, "|---|---|---|---|---|---|---|---|---|---|---|"]
+    section("Lock candidates (racers alternate between the two mounts)",
+            ["| Candidate | Client | Racers | Rounds | Exactly one won | Several won | None won | Losers saw | Errors "
+             "| Release errors | Left behind | Acquire ms median / p99 |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|"], rows)
+    rows = []
     for r in results:
         for s in r.get("churn", []):
             if "candidate" not in s:
-                out.append("| ? | %s | %s |" % (r["client"], s))
+                rows.append("| ? | %s | %s |" % (r["client"], s))
                 continue
-            out.append("| %s | %s | %d × %g | %d | %s | **%d** | %d | %s | %s | %s / %s / %s | %s |" % (
+            rows.append("| %s | %s | %d × %g | %d | %s | **%d** | %d | %s | %s | %s / %s / %s | %s |" % (
                 s["candidate"], r["client"], s["processes"], s["seconds"], s["held"], s["counter"], s["overlaps"],
                 s["gave up"], fmt_errs(s["busy"]), fmt_errs(dict(s["errors"], **s["counter errors"])),
                 s["wait ms median"], s["wait ms p99"], s["wait ms max"], "yes" if s["lock left"] else "no"))
-    out += ["", "### A file someone holds open", "",
-            "| Operation | Client | Rounds | OK at once | Errors | Old file intact after the error | "
-            "OK once the holder closed (median ms) |", "|---|---|---|---|---|---|---|"]
+    section("A lock in use: processes on both mounts take it over and over and count under it",
+            ["| Candidate | Client | Processes × s | Held | Counter | Overlaps | Gave up (%g s) | Busy answers | "
+             "Errors | Wait ms median / p99 / max | Lock left |" % LOCK_CAP_S,
+             "|---|---|---|---|---|---|---|---|---|---|---|"], rows)
+    rows = []
     for r in results:
         for k, s in r.get("busy", {}).items():
             if not isinstance(s, dict) or "rounds" not in s:
-                out.append("| %s | %s | %s |" % (k, r["client"], s))
+                rows.append("| %s | %s | %s |" % (k, r["client"], s))
                 continue
-            out.append("| %s | %s | %d | %d | %s | %d | %d (%s) |" % (
+            rows.append("| %s | %s | %d | %d | %s | %d | %d (%s) |" % (
                 k, r["client"], s["rounds"], s["ok at once"], fmt_errs(s["errors"]), s["old file intact"],
                 s["ok after holder closed"], s["after close ms median"]))
-    out += ["", "### Replacing a list while others read it (open, read, close at once)", "",
-            "| Readers | Client | Replacements | First try OK | OK within %g s | Failed | First errors | "
-            "ms to success median / max | What readers saw |" % BUSY_CAP_S, "|---|---|---|---|---|---|---|---|---|"]
+    section("A file someone holds open",
+            ["| Operation | Client | Rounds | OK at once | Errors | Old file intact after the error | "
+             "OK once the holder closed (median ms) |", "|---|---|---|---|---|---|---|"], rows)
+    rows = []
     for r in results:
         for k, s in r.get("replace while reading", {}).items():
             if "replacements" not in s:
-                out.append("| %s | %s | %s |" % (k, r["client"], s))
+                rows.append("| %s | %s | %s |" % (k, r["client"], s))
                 continue
             seen = "; ".join("%s: %d reads, %d missing, %d empty, %d torn, errors %s" % (
                 m, v["reads"], v["missing"], v["empty"], v["torn"], fmt_errs(v["errors"]))
                 for m, v in s["readers"].items())
-            out.append("| %s | %s | %d | %d | %d | %d | %s | %s / %s | %s |" % (
+            rows.append("| %s | %s | %d | %d | %d | %d | %s | %s / %s | %s |" % (
                 k, r["client"], s["replacements"], s["first try ok"], s["ok within cap"], s["failed"],
                 fmt_errs(s["errors"]), s["ms to success median"], s["ms to success max"], seen))
-    out += ["", "### Appending result lines from both mounts", "",
-            "| Mode | Client | Processes × lines × rounds | Errors | Failed (told) | Lost silently | Doubled | Torn | "
-            "Seconds |", "|---|---|---|---|---|---|---|---|---|"]
+    section("Replacing a list while others read it (open, read, close at once)",
+            ["| Readers | Client | Replacements | First try OK | OK within %g s | Failed | First errors | "
+             "ms to success median / max | What readers saw |" % BUSY_CAP_S, "|---|---|---|---|---|---|---|---|---|"],
+            rows)
+    rows = []
     for r in results:
         for s in r.get("append", []):
             if "mode" not in s:
-                out.append("| ? | %s | %s |" % (r["client"], s))
+                rows.append("| ? | %s | %s |" % (r["client"], s))
                 continue
-            out.append("| %s | %s | %d × %d × %d | %s | %s | **%d** | %d | %d | %s |" % (
+            rows.append("| %s | %s | %d × %d × %d | %s | %s | **%d** | %d | %d | %s |" % (
                 s["mode"], r["client"], s["processes"], s["lines each"], s["rounds"], fmt_errs(s["errors"]),
                 s.get("told", "?"), s["lost"], s["doubled"], s["torn"], s["seconds"]))
-    out += ["", "### Clock", ""]
-    for r in results:
-        if "clock" in r:
-            out.append("- **%s**: %s" % (r["client"], "; ".join("%s: %s" % kv for kv in r["clock"].items())))
-    out += ["", "### Cutting a failed append back to where it started", ""]
-    for r in results:
-        if "cut back" in r:
-            out.append("- **%s**: %s" % (r["client"], "; ".join("%s: %s" % kv for kv in r["cut back"].items())))
-    out += ["", "### After a failed call", ""]
-    for r in results:
-        if "after error" in r:
-            out.append("- **%s**: %s" % (r["client"], "; ".join("%s: %s" % kv for kv in r["after error"].items())))
+    section("Appending result lines from both mounts",
+            ["| Mode | Client | Processes × lines × rounds | Errors | Failed (told) | Lost silently | Doubled | Torn "
+             "| Seconds |", "|---|---|---|---|---|---|---|---|---|"], rows)
+    for key, title in (("clock", "Clock"), ("cut back", "Cutting a failed append back to where it started"),
+                       ("after error", "After a failed call")):
+        section(title, [], ["- **%s**: %s" % (r["client"], "; ".join("%s: %s" % kv for kv in r[key].items()))
+                            for r in results if key in r])
     return "\n".join(out) + "\n"
 
 
