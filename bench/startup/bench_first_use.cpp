@@ -14,10 +14,12 @@
 #include "exercise/ExerciseWindow.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Messages.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "widgets/Fonts.h"
 #include "wordlists/PasswordDialog.h"
+#include "wordlists/PasswordStore.h"
 #include "wordlists/TeacherController.h"
 
 #include <QAction>
@@ -38,8 +40,8 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-// Answers every box at once: the level asked for, the new password twice,
-// no PDF file.
+// Answers every box at once: the level asked for, a new password when one
+// is asked for and the password in force otherwise, no PDF file.
 class AnsweringBoxes : public MessageBoxes
 {
 public:
@@ -48,10 +50,11 @@ public:
     bool question(QWidget *, const QString &) override { return true; }
     void information(QWidget *, const QString &, const QString &) override { }
     QString input(QWidget *, const QString &, const QString &) override { return QStringLiteral("1"); }
-    QString secret(QWidget *, const QString &, const QString &, bool *accepted) override
+    QString secret(QWidget *, const QString &, const QString &prompt, bool *accepted) override
     {
         *accepted = true;
-        return QStringLiteral("Ecole2024");
+        const bool asksNew = prompt == messages::newPasswordPrompt() || prompt == messages::newPasswordAgainPrompt();
+        return asksNew ? QStringLiteral("Ecole2024") : PasswordStore::defaultPassword();
     }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
@@ -133,7 +136,7 @@ int main(int argc, char *argv[])
         } else if (module != QLatin1String("chart")) {
             item(page, "mnuMotDePasse")->trigger();
             PasswordDialog *dialog = scriboline.teacher().passwordDialog();
-            dialog->passwordBox()->setText(QStringLiteral("KT47MWXZ"));
+            dialog->passwordBox()->setText(PasswordStore::defaultPassword());
             dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
             QApplication::processEvents();
         }
