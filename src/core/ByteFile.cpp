@@ -1,9 +1,10 @@
 #include "ByteFile.h"
 
+#include "platform/FileErrors.h"
 #include "platform/Messages.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace bytefile {
 
@@ -15,12 +16,12 @@ Read read(const QString &name)
         return result;
     result.exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = messages::cannotRead(name, file.errorString());
+        result.error = messages::cannotRead(name, fileerrors::reason(file.error(), fileerrors::Access::Read));
         return result;
     }
     result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = messages::cannotRead(name, file.errorString());
+        result.error = messages::cannotRead(name, fileerrors::reason(file.error(), fileerrors::Access::Read));
         result.bytes.clear();
         return result;
     }
@@ -30,22 +31,9 @@ Read read(const QString &name)
 
 bool write(const QString &name, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(name);
-    const auto fail = [&](const QString &reason) {
-        file.cancelWriting();
+    if (const int failed = SafeSave::replace(name, bytes)) {
         if (error)
-            *error = messages::cannotWrite(name, reason);
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // write() only fills a buffer: the flush is where a full disk shows, and
-    // commit() would still install a file whose last write failed.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(file.errorString());
-    if (!file.commit()) {
-        if (error)
-            *error = messages::cannotWrite(name, file.errorString());
+            *error = messages::cannotWrite(name, fileerrors::reason(failed));
         return false;
     }
     return true;

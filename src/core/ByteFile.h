@@ -17,9 +17,8 @@ struct Read
 };
 Read read(const QString &name);
 
-// Written to a temporary file beside the target, each write and the flush
-// checked, then renamed over it: a full disk or a crash leaves the old file
-// or the new one, never a shorter one.
+// Written through SafeSave: a full disk or a crash leaves the old file or the
+// new one, never a shorter one.
 bool write(const QString &name, const QByteArray &bytes, QString *error);
 
 } // namespace bytefile

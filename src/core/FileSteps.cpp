@@ -1,5 +1,6 @@
 #include "FileSteps.h"
 
+#include "platform/FileErrors.h"
 #include "platform/Messages.h"
 
 #include "ByteFile.h"
@@ -13,7 +14,7 @@ bool FileSteps::rename(const QString &from, const QString &to, QString *error)
     if (file.rename(to))
         return true;
     if (error)
-        *error = messages::cannotRename(from, to, file.errorString());
+        *error = messages::cannotRename(from, to, fileerrors::reason(file.error()));
     return false;
 }
 

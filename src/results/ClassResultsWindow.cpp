@@ -59,13 +59,10 @@ void ClassResultsWindow::setupControls()
     m_resultList->setSortingEnabled(false);
 
     auto addButton = [this](const char *name, const QString &text, int left, const QString &tip) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setGeometry(twips::rect(left, 5520, 1335, 615));
+        // A focused button takes Enter for itself; elsewhere Enter lists.
+        QPushButton *button = windowstyle::addButton(this, QString::fromUtf8(name), text, left, 5520, 1335, 615);
         button->setFont(fonts::font(fonts::timesNewRoman, 14.25));
         button->setToolTip(tip);
-        // A focused button takes Enter for itself; elsewhere Enter lists.
-        button->setAutoDefault(true);
         return button;
     };
     m_showButton = addButton("cmdAfficher", QStringLiteral("&Afficher"), 1740,

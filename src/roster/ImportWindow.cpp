@@ -81,15 +81,10 @@ void ImportWindow::setupControls(const QString &fileName)
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto addButton = [this](const char *name, const QString &caption, int top) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setGeometry(twips::rect(8040, top, 1320, 495));
-        button->setAutoDefault(true);
-        return button;
-    };
-    QPushButton *ok = addButton("cmdOK", messages::okCaption(), 1140);
-    QPushButton *cancel = addButton("cmdAnnuler", messages::cancelCaption(), 1860);
+    QPushButton *ok =
+        windowstyle::addButton(this, QStringLiteral("cmdOK"), messages::okCaption(), 8040, 1140, 1320, 495);
+    QPushButton *cancel =
+        windowstyle::addButton(this, QStringLiteral("cmdAnnuler"), messages::cancelCaption(), 8040, 1860, 1320, 495);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ImportWindow::okPressed);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);

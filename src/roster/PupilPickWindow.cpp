@@ -49,15 +49,10 @@ void PupilPickWindow::setupControls(const QStringList &pupils, const QString &cu
     else if (m_list->count() > 0)
         m_list->setCurrentRow(0);
 
-    auto addButton = [this](const char *name, const QString &caption, int top) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setGeometry(twips::rect(4080, top, 1215, 495));
-        button->setAutoDefault(true);
-        return button;
-    };
-    QPushButton *ok = addButton("cmdOK", messages::okCaption(), 600);
-    QPushButton *cancel = addButton("cmdAnnuler", messages::cancelCaption(), 1320);
+    QPushButton *ok =
+        windowstyle::addButton(this, QStringLiteral("cmdOK"), messages::okCaption(), 4080, 600, 1215, 495);
+    QPushButton *cancel =
+        windowstyle::addButton(this, QStringLiteral("cmdAnnuler"), messages::cancelCaption(), 4080, 1320, 1215, 495);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PupilPickWindow::okPressed);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);

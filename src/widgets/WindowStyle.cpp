@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -251,6 +252,16 @@ QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text
     if (background.isValid())
         setBackground(label, background);
     return label;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &objectName, const QString &caption, int left, int top, int width,
+                       int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(twips::rect(left, top, width, height));
+    button->setAutoDefault(true);
+    return button;
 }
 
 void setSingleBorder(QLabel *label)

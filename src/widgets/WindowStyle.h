@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // The small set of looks the windows are built from: fixed client sizes in
@@ -54,6 +55,11 @@ void centreOnScreen(QWidget *window);
 // A label placed in twips. Colours are applied only when valid.
 QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text, int left, int top, int width,
                  int height, const QFont &font, const QColor &foreground = {}, const QColor &background = {});
+
+// A push button placed in twips. A focused button takes Enter for itself
+// (autoDefault), also outside a QDialog.
+QPushButton *addButton(QWidget *parent, const QString &objectName, const QString &caption, int left, int top, int width,
+                       int height);
 
 // Single fixed border, as the designer's "single border" labels.
 void setSingleBorder(QLabel *label);
