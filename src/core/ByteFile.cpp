@@ -3,28 +3,27 @@
 #include "platform/FileErrors.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
-
-#include <QFile>
+#include "platform/TextFile.h"
 
 namespace bytefile {
 
-Read read(const QString &name)
+Read read(const QString &name, qint64 maxBytes)
 {
+    const TextFile::RawRead raw = TextFile::readBytes(name, maxBytes);
     Read result;
-    QFile file(name);
-    if (!file.exists())
+    result.exists = raw.exists;
+    if (!raw.exists)
         return result;
-    result.exists = true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = messages::cannotRead(name, fileerrors::reason(file.error(), fileerrors::Access::Read));
-        return result;
-    }
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = messages::cannotRead(name, fileerrors::reason(file.error(), fileerrors::Access::Read));
-        result.bytes.clear();
+    if (raw.errorNumber) {
+        result.error = messages::cannotRead(name, fileerrors::reason(raw.errorNumber, fileerrors::Access::Read));
         return result;
     }
+    result.tooLarge = raw.tooLarge;
+    if (raw.tooLarge) {
+        result.error = messages::fileTooLarge(name, int(maxBytes / 1024));
+        return result;
+    }
+    result.bytes = raw.bytes;
     result.ok = true;
     return result;
 }

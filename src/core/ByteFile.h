@@ -12,10 +12,12 @@ struct Read
 {
     bool exists = false;
     bool ok = false; // the file existed and was read completely
+    bool tooLarge = false;
     QByteArray bytes;
     QString error; // set when exists && !ok
 };
-Read read(const QString &name);
+// At most maxBytes; a pipe or a folder in place of the file is an error.
+Read read(const QString &name, qint64 maxBytes);
 
 // Written through SafeSave: a full disk or a crash leaves the old file or the
 // new one, never a shorter one.

@@ -4,6 +4,7 @@
 
 #include "ByteFile.h"
 #include "FileSteps.h"
+#include "platform/TextFile.h"
 
 FileChange::FileChange(FileSteps &steps)
     : m_steps(steps)
@@ -18,7 +19,7 @@ FileChange::~FileChange()
 
 bool FileChange::snapshot(const QString &name, QList<Undo> *undo, QString *error) const
 {
-    const bytefile::Read before = bytefile::read(name);
+    const bytefile::Read before = bytefile::read(name, TextFile::defaultLimits().maxBytes);
     if (before.exists && !before.ok) {
         if (error)
             *error = before.error;

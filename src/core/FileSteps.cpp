@@ -8,13 +8,21 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
 bool FileSteps::rename(const QString &from, const QString &to, QString *error)
 {
-    QFile file(from);
-    if (file.rename(to))
+    // Never over an existing file: ::rename() would replace it.
+    struct stat st;
+    int failed = ::lstat(QFile::encodeName(to).constData(), &st) == 0 ? EEXIST : 0;
+    if (!failed && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        failed = errno;
+    if (!failed)
         return true;
     if (error)
-        *error = messages::cannotRename(from, to, fileerrors::reason(file.error()));
+        *error = messages::cannotRename(from, to, fileerrors::reason(failed));
     return false;
 }
 

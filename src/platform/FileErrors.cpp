@@ -31,25 +31,10 @@ QString reason(int errorNumber, Access access)
         return messages::diskOrNetworkError();
     case EISDIR:
         return messages::isAFolder();
+    case EEXIST:
+        return messages::fileAlreadyExists();
     default:
         return messages::systemError(errorNumber);
-    }
-}
-
-QString reason(QFileDevice::FileError error, Access access)
-{
-    switch (error) {
-    case QFileDevice::PermissionsError:
-        return reason(EACCES, access);
-    case QFileDevice::ReadError:
-    case QFileDevice::WriteError:
-    case QFileDevice::FatalError:
-    case QFileDevice::ResourceError:
-        return messages::diskOrNetworkError();
-    case QFileDevice::OpenError:
-        return reason(ENOENT, access);
-    default:
-        return messages::systemError(int(error));
     }
 }
 

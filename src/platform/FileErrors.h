@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileDevice>
 #include <QString>
 
 // The one place where a failure of the file system becomes a French
@@ -17,8 +16,5 @@ enum class Access {
 
 // errorNumber is an errno value (ENOSPC, EFBIG, EROFS...).
 QString reason(int errorNumber, Access access = Access::Write);
-
-// For Qt's file classes, which keep no errno: the closest plain French text.
-QString reason(QFileDevice::FileError error, Access access = Access::Write);
 
 } // namespace fileerrors

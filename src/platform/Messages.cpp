@@ -175,6 +175,11 @@ QString diskOrNetworkError()
     return QStringLiteral("Erreur de lecture ou d'écriture sur le disque ou le réseau.");
 }
 
+QString fileAlreadyExists()
+{
+    return QStringLiteral("Un fichier de ce nom existe déjà.");
+}
+
 QString isAFolder()
 {
     return QStringLiteral("Un dossier porte ce nom : ce n'est pas un fichier.");

@@ -43,6 +43,7 @@ QString fileNotFound();
 QString fileUsedElsewhere();
 QString diskOrNetworkError();
 QString isAFolder();
+QString fileAlreadyExists();
 QString systemError(int number);
 QString cannotRename(const QString &from, const QString &to, const QString &reason);
 QString changeNotUndone(const QString &file, const QString &reason);

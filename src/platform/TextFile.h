@@ -84,12 +84,13 @@ public:
     // "La ligne N du fichier « name » contient le caractère ..."
     static QString unencodableLineMessage(const QString &name, const QStringList &lines, int index);
 
-private:
+    // A whole file's bytes, at most maxBytes: never blocks on a pipe, and
+    // refuses a folder or anything else that is not a plain file.
     struct RawRead
     {
         bool exists = false;
         QByteArray bytes;
-        int errorNumber = 0;
+        int errorNumber = 0; // errno, see platform/FileErrors
         bool tooLarge = false;
     };
     static RawRead readBytes(const QString &name, qint64 maxBytes);

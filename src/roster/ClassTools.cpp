@@ -72,11 +72,11 @@ void ClassTools::importPupils()
     if (path.isEmpty())
         return;
     const QString shownName = QFileInfo(path).fileName();
-    if (QFileInfo(path).size() > maxImportBytes) {
+    const bytefile::Read read = bytefile::read(path, maxImportBytes);
+    if (read.tooLarge) {
         m_services.boxes->error(m_startPage, messages::importFileTooBig(shownName));
         return;
     }
-    const bytefile::Read read = bytefile::read(path);
     if (!read.ok) {
         m_services.boxes->error(m_startPage,
                                 read.exists ? read.error : messages::cannotRead(path, messages::fileNotFound()));
