@@ -58,12 +58,20 @@ QHash<QString, Sighting> &futureSightings()
     return sightings;
 }
 
+// One clock for every lock of the program: a lock dated in the future is
+// aged across tries, and each try makes a FileLock of its own.
+WaitClock *systemClock()
+{
+    static SystemWaitClock clock;
+    return &clock;
+}
+
 } // namespace
 
 FileLock::FileLock(const QString &file, WaitClock *clock)
     : m_file(file)
     , m_lockPath(file + suffix())
-    , m_clock(clock ? clock : &m_systemClock)
+    , m_clock(clock ? clock : systemClock())
 {
 }
 

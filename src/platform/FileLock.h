@@ -86,7 +86,6 @@ private:
     QString m_file;
     QString m_lockPath;
     WaitClock *m_clock;
-    SystemWaitClock m_systemClock;
     int m_staleAfterMs = staleAfterMs;
     int m_error = 0;
     bool m_locked = false;
