@@ -8,6 +8,7 @@
 #include "ListFile.h"
 #include "ProgramFiles.h"
 #include "ResultFile.h"
+#include "StorageLimits.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
@@ -27,7 +28,9 @@ bool underLocks(const ListFile &a, const ListFile &b, const std::function<bool(Q
 
 bool readList(const ListFile &list, TextLines *out, QString *error)
 {
-    *out = TextFile::readLines(list.fileName());
+    // Within the limits every list reader keeps to, so no change here writes
+    // a list that the dialogs would then refuse to read.
+    *out = TextFile::readLines(list.fileName(), storagelimits::lists);
     if (out->exists && !out->ok) {
         *error = out->error;
         return false;
@@ -67,13 +70,6 @@ bool defaultNames(const QString &className, const QString &pupil, bool *names, Q
         return true;
     *error = messages::defaultPupilProtected(file.fileName());
     return false;
-}
-
-// A result file the program may rename: not one of its own lists (a
-// hand-made list may hold a pupil "CLASSES"), and there.
-bool isResultFile(const ResultFile &file)
-{
-    return file.exists() && !programfiles::isOwnFile(file.fileName());
 }
 
 QStringList sortedWith(QStringList lines, const QString &name)
@@ -121,6 +117,10 @@ PupilChanges::Outcome PupilChanges::move(const QString &pupil, const QString &fr
         bool defaultFollows = false;
         if (!defaultNames(fromClass, pupil, &defaultFollows, error))
             return false;
+        if (toList.lines.size() >= storagelimits::lists.maxLines) {
+            *error = messages::listFull(to.fileName(), storagelimits::lists.maxLines);
+            return false;
+        }
 
         FileChange change(m_steps);
         QStringList kept = fromList.lines;
@@ -185,7 +185,7 @@ PupilChanges::Outcome PupilChanges::rename(const QString &className, const QStri
             return false;
 
         FileChange change(m_steps);
-        if (outcome.classesSharingResults.isEmpty() && isResultFile(oldFile)) {
+        if (outcome.classesSharingResults.isEmpty() && oldFile.exists()) {
             // On a disk that ignores case, "Léa.txt" already is "LÉA.txt":
             // go through a name of our own.
             const QString step = caseOnly ? oldFile.fileName() + QStringLiteral(".~scriboline-renommage") : QString();

@@ -19,7 +19,9 @@ ResultFile::ResultFile(const QString &pupil)
 
 bool ResultFile::hasSafeName() const
 {
-    return filenames::isSafe(m_fileName);
+    // A pupil called "CLASSES" or "Fichier4" (from a hand-edited list) has
+    // no result file: that ".txt" is one of the program's lists.
+    return filenames::isSafe(m_fileName) && !programfiles::isOwnFile(m_fileName);
 }
 
 bool ResultFile::exists() const
@@ -31,14 +33,8 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
 {
     if (!hasSafeName()) {
         if (error)
-            *error = filenames::unsafeMessage(m_fileName);
-        return false;
-    }
-    // A pupil called "CLASSES" or "Fichier4" (from a hand-edited list) would
-    // otherwise write a result line into one of the program's lists.
-    if (programfiles::isOwnFile(m_fileName)) {
-        if (error)
-            *error = messages::resultFileIsAList(m_fileName);
+            *error = filenames::isSafe(m_fileName) ? messages::resultFileIsAList(m_fileName)
+                                                   : filenames::unsafeMessage(m_fileName);
         return false;
     }
     // Under the file's lock: two PCs finishing a series for one pupil at
@@ -86,9 +82,7 @@ TextLines ResultFile::linesOfLevel(const QString &levelText) const
 
 bool ResultFile::remove(QString *error) const
 {
-    // A hand-edited list or DEFAUT.txt may hold a name such as "Fichier4" or
-    // "ELEVESCE2": its ".txt" is one of our lists, never a result file.
-    if (!hasSafeName() || programfiles::isOwnFile(m_fileName))
+    if (!hasSafeName())
         return true;
     return TextFile::remove(m_fileName, error);
 }

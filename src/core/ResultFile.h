@@ -21,7 +21,8 @@ public:
     explicit ResultFile(const QString &pupil);
 
     QString fileName() const { return m_fileName; }
-    // The name passes the file-name check (an empty pupil gives ".txt", which does).
+    // The name passes the file-name check (an empty pupil gives ".txt", which
+    // does) and is none of the program's own files.
     bool hasSafeName() const;
     bool exists() const;
 

@@ -1,7 +1,6 @@
 #include "ClassExport.h"
 
 #include "core/ListFile.h"
-#include "core/ProgramFiles.h"
 #include "core/ResultFile.h"
 
 ClassExport::Table ClassExport::collect(const QString &className)
@@ -11,9 +10,6 @@ ClassExport::Table ClassExport::collect(const QString &className)
     pupils.removeDuplicates();
     for (const QString &pupil : std::as_const(pupils)) {
         const ResultFile file(pupil);
-        // A hand-made list may name a pupil "CLASSES": that file is a list.
-        if (programfiles::isOwnFile(file.fileName()))
-            continue;
         const ResultFile::SeriesList series = file.readSeries();
         if (series.exists && !series.ok) {
             table.error = series.error;

@@ -81,6 +81,14 @@ void TestResultFile::appendNeverWritesIntoTheProgramsLists()
     QCOMPARE(folder.read(u"Fichier4.txt"_s), QByteArray("cheval\r\n"));
     QVERIFY(!folder.exists(u"ELEVESCM1.txt"_s));
     QVERIFY(!folder.exists(u"DEFAUT.txt"_s));
+    // Nor are those lists ever read as a pupil's results (the results
+    // windows, the export and a rename all read through ResultFile).
+    for (const QString &pupil : {u"CLASSES"_s, u"fichier4"_s}) {
+        const ResultFile file(pupil);
+        QVERIFY2(!file.exists(), qPrintable(pupil));
+        QVERIFY(file.readLines().lines.isEmpty());
+        QVERIFY(file.readSeries().series.isEmpty());
+    }
 }
 
 void TestResultFile::linesOfLevel_data()
