@@ -1,9 +1,12 @@
 #include "PasswordStore.h"
 #include "platform/Messages.h"
 
+#include "platform/FileErrors.h"
+#include "platform/FileLock.h"
 #include "platform/PasswordHasher.h"
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -228,6 +231,19 @@ bool PasswordStore::change(const QString &password, QString *error) const
             *error = messages::passwordFixedBySystem(m_places.systemFile);
         return false;
     }
+    // Under the file's lock, as every file of the class folder: two PCs
+    // changing the password at once never mix their files.
+    FileLock lock(m_places.folderFile);
+    const FileLock::Outcome taken = lock.lock(lockTimeoutMs);
+    if (taken != FileLock::Outcome::Taken) {
+        const QString shown = QFileInfo(m_places.folderFile).fileName();
+        if (error)
+            *error = messages::passwordNotSaved(
+                taken == FileLock::Outcome::Busy
+                    ? messages::fileBusy(shown)
+                    : messages::lockNotCreated(shown, fileerrors::reason(lock.errorNumber())));
+        return false;
+    }
     // The folder's file may hold more than the record: keep it. A file that
     // exists but cannot be read is not replaced.
     const TextLines current = TextFile::readLines(m_places.folderFile);
@@ -249,7 +265,7 @@ bool PasswordStore::change(const QString &password, QString *error) const
     }
     const QStringList lines = withRecord(current.lines, record);
     QString failure;
-    if (!TextFile::rewrite(m_places.folderFile, lines, &failure)) {
+    if (!TextFile::rewrite(m_places.folderFile, lines, &failure, &lock)) {
         if (error)
             *error = messages::passwordNotSaved(failure);
         return false;
