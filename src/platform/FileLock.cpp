@@ -1,5 +1,6 @@
 #include "FileLock.h"
 
+#include "BusyRetry.h"
 #include "SafeSave.h"
 
 #include <QDateTime>
@@ -9,7 +10,9 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +20,11 @@
 namespace {
 
 constexpr qint64 kNsPerMs = 1000000;
+// How long a release tries again while another PC looks at the lock.
+constexpr int kReleaseRetryMs = 1000;
+// Tries in a row without a pause, after the lock was released or cleared
+// between two of our looks.
+constexpr int kQuickRetries = 20;
 
 QByteArray nativePath(const QString &path)
 {
@@ -26,6 +34,14 @@ QByteArray nativePath(const QString &path)
 qint64 nanoseconds(const timespec &t)
 {
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+timespec timeOf(qint64 ns)
+{
+    timespec t{};
+    t.tv_sec = time_t(ns / 1000000000);
+    t.tv_nsec = long(ns % 1000000000);
+    return t;
 }
 
 QByteArray processName()
@@ -42,10 +58,30 @@ QByteArray randomToken()
     return token.toHex();
 }
 
+// The host name as it may stand in a file name on any share.
+QByteArray hostForFileName()
+{
+    QByteArray host = QSysInfo::machineHostName().toLatin1().left(32);
+    for (char &c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!plain)
+            c = '_';
+    }
+    return host.isEmpty() ? QByteArrayLiteral("pc") : host;
+}
+
+// What a share answers to the rename that takes a lock someone holds or is
+// releasing: all mean "not now".
+bool isBusyAnswer(int error)
+{
+    return error == EEXIST || error == ENOTEMPTY || error == EINVAL || error == ENOTDIR || error == EIO
+           || error == ENOENT || error == EBUSY;
+}
+
 // A lock dated in the future, and when this program first saw it unchanged.
 struct Sighting
 {
-    FileLock::Entry entry;
+    FileLock::Holder holder;
     qint64 firstSeenMs = 0;
     const WaitClock *clock = nullptr;
 };
@@ -58,12 +94,29 @@ QHash<QString, Sighting> &futureSightings()
     return sightings;
 }
 
-// One clock for every lock of the program: a lock dated in the future is
-// aged across tries, and each try makes a FileLock of its own.
-WaitClock *systemClock()
+// The locks this program holds, by absolute path of the file they protect.
+QHash<QString, int> &heldHere()
 {
-    static SystemWaitClock clock;
-    return &clock;
+    static QHash<QString, int> held;
+    return held;
+}
+
+QString absoluteKey(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+int unlinkChecked(const QByteArray &path)
+{
+    return ::unlink(path.constData()) == 0 ? 0 : errno;
+}
+
+int rmdirChecked(const QByteArray &path)
+{
+    if (::rmdir(path.constData()) == 0)
+        return 0;
+    // Some systems say EEXIST for a folder that is not empty: not "busy".
+    return errno == EEXIST ? ENOTEMPTY : errno;
 }
 
 } // namespace
@@ -71,13 +124,14 @@ WaitClock *systemClock()
 FileLock::FileLock(const QString &file, WaitClock *clock)
     : m_file(file)
     , m_lockPath(file + suffix())
-    , m_clock(clock ? clock : systemClock())
+    , m_clock(clock ? clock : SystemWaitClock::instance())
 {
 }
 
 FileLock::~FileLock()
 {
     unlock();
+    discardPrepared();
 }
 
 QString FileLock::suffix()
@@ -85,41 +139,129 @@ QString FileLock::suffix()
     return QStringLiteral(".lock");
 }
 
+bool FileLock::isHeldHere(const QString &file)
+{
+    return heldHere().value(absoluteKey(file)) > 0;
+}
+
 QByteArray FileLock::ownerInfo() const
 {
-    // The first five lines are QLockFile's, so that older copies of the
-    // program can tell whose lock this is; the time (this PC's clock) and
-    // the token follow.
+    // Process, program, host, machine and boot (the order QLockFile uses),
+    // then the time on this PC's clock and a random token.
     return QByteArray::number(qint64(::getpid())) + '\n' + processName() + '\n' + QSysInfo::machineHostName().toUtf8()
            + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n'
            + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8() + '\n' + randomToken() + '\n';
 }
 
-int FileLock::createEntry()
+QString FileLock::ownerPath() const
 {
-    const int fd = ::open(nativePath(m_lockPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    // The owner is only informative: on a full disk the entry stays empty
-    // and still locks, and the save itself then says why it failed.
-    m_info = ownerInfo();
-    m_infoWritten = SafeSave::writeAll(fd, m_info) == 0;
+    return m_lockPath + QLatin1Char('/') + QFile::decodeName(m_ownerName);
+}
+
+int FileLock::prepare()
+{
+    if (!m_prepared.isEmpty())
+        return 0;
+    QString folder;
+    for (int attempt = 0;; ++attempt) {
+        folder = SafeSave::temporaryName(m_lockPath);
+        if (::mkdir(nativePath(folder).constData(), 0777) == 0)
+            break;
+        if (errno != EEXIST || attempt == 100)
+            return errno;
+    }
+    m_ownerName = "owner-" + hostForFileName() + '-' + QByteArray::number(qint64(::getpid())) + '-' + randomToken();
+    const QByteArray owner = nativePath(folder) + '/' + m_ownerName;
+    const int fd = ::open(owner.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int failed = errno;
+        ::rmdir(nativePath(folder).constData());
+        return failed;
+    }
+    // The owner is only informative: on a full disk the file stays empty and
+    // the lock still holds; the save itself then says why it failed.
+    SafeSave::writeAll(fd, ownerInfo());
     ::close(fd);
+    m_prepared = folder;
     return 0;
 }
 
-bool FileLock::statEntry(const QString &path, Entry *entry, int *error) const
+int FileLock::claim()
 {
+    if (::rename(nativePath(m_prepared).constData(), nativePath(m_lockPath).constData()) != 0)
+        return errno;
+    m_prepared.clear();
+    // The lock is ours. Some FAT drivers (fusefat) lose what a folder holds
+    // when they rename it: the owner file is then written again in place.
+    const QByteArray owner = nativePath(ownerPath());
     struct stat st
     {
     };
-    if (::lstat(nativePath(path).constData(), &st) != 0) {
-        *error = errno;
-        return false;
+    if (::lstat(owner.constData(), &st) != 0 && errno == ENOENT) {
+        const int fd = ::open(owner.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            SafeSave::writeAll(fd, ownerInfo());
+            ::close(fd);
+        }
     }
-    entry->mtimeNs = nanoseconds(st.st_mtim);
-    entry->size = st.st_size;
-    return true;
+    return 0;
+}
+
+void FileLock::discardPrepared()
+{
+    if (m_prepared.isEmpty())
+        return;
+    const QByteArray folder = nativePath(m_prepared);
+    ::unlink((folder + '/' + m_ownerName).constData());
+    ::rmdir(folder.constData());
+    m_prepared.clear();
+}
+
+int FileLock::lookAtHolder(Holder *holder) const
+{
+    const QByteArray lock = nativePath(m_lockPath);
+    struct stat st
+    {
+    };
+    if (::lstat(lock.constData(), &st) != 0)
+        return errno;
+    *holder = Holder();
+    holder->mtimeNs = nanoseconds(st.st_mtim);
+    if (!S_ISDIR(st.st_mode)) {
+        holder->kind = Holder::Kind::OlderCopy;
+        holder->size = st.st_size;
+        return 0;
+    }
+    DIR *dir = ::opendir(lock.constData());
+    if (!dir)
+        return errno;
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    qint64 newest = 0;
+    for (const QByteArray &name : std::as_const(names)) {
+        struct stat owner
+        {
+        };
+        if (::lstat((lock + '/' + name).constData(), &owner) != 0)
+            continue; // deleted meanwhile
+        holder->owners.append(name);
+        newest = qMax(newest, nanoseconds(owner.st_mtim));
+        holder->size += owner.st_size;
+    }
+    if (holder->owners.isEmpty()) {
+        // Its age is the folder's own date: the moment its owner file went.
+        holder->kind = Holder::Kind::Empty;
+    } else {
+        holder->kind = Holder::Kind::Owned;
+        holder->mtimeNs = newest;
+    }
+    return 0;
 }
 
 bool FileLock::folderNow(qint64 *nowNs, int *error)
@@ -151,91 +293,54 @@ bool FileLock::folderNow(qint64 *nowNs, int *error)
     return true;
 }
 
-bool FileLock::isStale(const Entry &entry, qint64 nowNs)
+bool FileLock::isStale(const Holder &holder, qint64 nowNs)
 {
-    const QString key = QFileInfo(m_lockPath).absoluteFilePath();
-    const qint64 age = nowNs - entry.mtimeNs;
-    if (age > qint64(m_staleAfterMs) * kNsPerMs)
+    const QString key = absoluteKey(m_lockPath);
+    const qint64 age = nowNs - holder.mtimeNs;
+    if (age > qint64(staleAfterMs) * kNsPerMs)
         return true;
     if (age >= -qint64(futureToleranceMs) * kNsPerMs) {
         futureSightings().remove(key);
         return false;
     }
     Sighting &seen = futureSightings()[key];
-    if (seen.clock != m_clock || seen.entry != entry) {
-        seen = {entry, m_clock->elapsedMs(), m_clock};
+    if (seen.clock != m_clock || seen.holder != holder) {
+        seen = {holder, m_clock->elapsedMs(), m_clock};
         return false;
     }
-    return m_clock->elapsedMs() - seen.firstSeenMs >= m_staleAfterMs;
+    return m_clock->elapsedMs() - seen.firstSeenMs >= staleAfterMs;
 }
 
-namespace {
-
-// The owner information of an entry: what tells a lock from the next one
-// (its date is no help, as some FAT drivers date a file anew when it is renamed).
-bool readEntry(const QString &path, QByteArray *content)
+void FileLock::clear(const Holder &stale, qint64 nowNs)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *content = file.read(4096);
-    return true;
-}
-
-} // namespace
-
-bool FileLock::takeOver(const Entry &stale)
-{
-    QByteArray staleContent;
-    if (!readEntry(m_lockPath, &staleContent))
-        return false;
-    // A name of our own, reserved by creating it, for the rename to land on.
-    QString aside;
-    int fd = -1;
-    if (SafeSave::createTemporary(m_file, &aside, &fd) != 0)
-        return false;
-    ::close(fd);
-    const QByteArray asideNative = nativePath(aside);
-    const QByteArray lockNative = nativePath(m_lockPath);
-    if (::rename(lockNative.constData(), asideNative.constData()) != 0) {
-        const bool gone = errno == ENOENT; // another PC took it over first
-        ::unlink(asideNative.constData());
-        return gone;
+    futureSightings().remove(absoluteKey(m_lockPath));
+    const QByteArray lock = nativePath(m_lockPath);
+    switch (stale.kind) {
+    case Holder::Kind::Owned:
+        // By the stale owner's name only: a PC that cleared it first and took
+        // the lock since has an owner file of another name, and the folder
+        // then is not empty, so it stays.
+        for (const QByteArray &owner : stale.owners)
+            ::unlink((lock + '/' + owner).constData());
+        ::rmdir(lock.constData());
+        break;
+    case Holder::Kind::Empty:
+        ::rmdir(lock.constData());
+        break;
+    case Holder::Kind::OlderCopy: {
+        Holder now;
+        if (lookAtHolder(&now) == 0 && now == stale)
+            ::unlink(lock.constData());
+        // An older copy that crashed while clearing a stale lock left this.
+        const QByteArray rmlock = lock + ".rmlock";
+        struct stat st
+        {
+        };
+        if (::lstat(rmlock.constData(), &st) == 0 && nowNs - nanoseconds(st.st_mtim) > qint64(staleAfterMs) * kNsPerMs)
+            ::unlink(rmlock.constData());
+        break;
     }
-    futureSightings().remove(QFileInfo(m_lockPath).absoluteFilePath());
-    Entry moved;
-    QByteArray movedContent;
-    int error = 0;
-    if (statEntry(aside, &moved, &error) && readEntry(aside, &movedContent)
-        && (moved.size != stale.size || movedContent != staleContent)) {
-        // Between our look and our rename another PC took the stale lock
-        // over and took the lock itself: give it back, unless yet another
-        // has taken it since (its owner then finds it is no longer its own).
-        if (::link(asideNative.constData(), lockNative.constData()) != 0 && errno != EEXIST) {
-            struct stat st
-            {
-            };
-            if (::lstat(lockNative.constData(), &st) != 0 && errno == ENOENT) {
-                ::rename(asideNative.constData(), lockNative.constData());
-                return false;
-            }
-        }
-        ::unlink(asideNative.constData());
-        return false;
     }
-    ::unlink(asideNative.constData());
-    return true;
-}
-
-void FileLock::removeOldRmlock(qint64 nowNs)
-{
-    // Older copies (QLockFile) leave "<lock>.rmlock" when they crash while
-    // clearing a stale lock.
-    const QString rmlock = m_lockPath + QStringLiteral(".rmlock");
-    Entry entry;
-    int error = 0;
-    if (statEntry(rmlock, &entry, &error) && nowNs - entry.mtimeNs > qint64(m_staleAfterMs) * kNsPerMs)
-        ::unlink(nativePath(rmlock).constData());
 }
 
 FileLock::Outcome FileLock::lock(int timeoutMs)
@@ -245,73 +350,115 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
     m_error = 0;
     m_haveFolderClock = false;
     const qint64 start = m_clock->elapsedMs();
-    int pause = 10;
+    int pause = 5;
     int quickRetries = 0;
+    int lastAnswer = 0;
+    bool sawHolder = false;
+    bool clearedStale = false;
     for (;;) {
-        const int created = createEntry();
-        if (created == 0) {
-            m_locked = true;
-            return Outcome::Taken;
-        }
-        if (created != EEXIST) {
-            m_error = created;
+        bool retryNow = false;
+        int answer = prepare();
+        if (answer != 0 && answer != EIO) {
+            m_error = answer;
             return Outcome::Failed;
         }
-        Entry entry;
-        int error = 0;
-        bool retryNow = false;
-        if (!statEntry(m_lockPath, &entry, &error)) {
-            if (error != ENOENT) {
-                m_error = error;
-                return Outcome::Failed;
+        if (answer == 0)
+            answer = claim();
+        if (answer == 0) {
+            m_locked = true;
+            ++heldHere()[absoluteKey(m_file)];
+            if (clearedStale) {
+                // A PC that stopped while it waited may have left its own
+                // folder: gone after an hour, on the folder's clock.
+                qint64 now = 0;
+                int error = 0;
+                if (folderNow(&now, &error))
+                    SafeSave::removeOldLeftovers(m_lockPath, timeOf(now));
             }
-            retryNow = true; // released between our two calls
+            return Outcome::Taken;
+        }
+        if (!isBusyAnswer(answer)) {
+            discardPrepared();
+            m_error = answer;
+            return Outcome::Failed;
+        }
+        lastAnswer = answer;
+        Holder holder;
+        const int looked = lookAtHolder(&holder);
+        if (looked == ENOENT) {
+            retryNow = true; // released between our two steps
+        } else if (looked != 0) {
+            lastAnswer = looked;
         } else {
+            sawHolder = true;
             qint64 now = 0;
+            int error = 0;
             if (!folderNow(&now, &error)) {
-                m_error = error;
-                return Outcome::Failed;
-            }
-            if (isStale(entry, now) && takeOver(entry)) {
-                removeOldRmlock(now);
+                if (error != EIO) {
+                    discardPrepared();
+                    m_error = error;
+                    return Outcome::Failed;
+                }
+            } else if (isStale(holder, now)) {
+                clear(holder, now);
+                clearedStale = true;
                 retryNow = true;
             }
         }
-        if (retryNow && ++quickRetries < 20)
+        if (retryNow && ++quickRetries < kQuickRetries)
             continue;
         quickRetries = 0;
         const qint64 waited = m_clock->elapsedMs() - start;
-        if (waited >= timeoutMs)
+        if (waited >= timeoutMs) {
+            discardPrepared();
+            // Never a lock in sight: the folder itself refuses, say why.
+            if (!sawHolder) {
+                m_error = lastAnswer;
+                return Outcome::Failed;
+            }
             return Outcome::Busy;
+        }
         // A little randomness keeps several PCs from retrying in step.
         const int jitter = QRandomGenerator::global()->bounded(pause / 2 + 1);
         m_clock->sleepMs(int(qMin<qint64>(pause + jitter, timeoutMs - waited)));
-        pause = qMin(pause * 2, 160);
+        pause = qMin(pause * 2, 80);
     }
 }
 
 bool FileLock::isStillOurs() const
 {
-    if (!m_locked)
-        return false;
-    QFile entry(m_lockPath);
-    if (!entry.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = entry.read(m_info.size() + 1);
-    return m_infoWritten ? content == m_info : m_info.startsWith(content);
+    struct stat st
+    {
+    };
+    return m_locked && ::lstat(nativePath(ownerPath()).constData(), &st) == 0;
 }
 
 void FileLock::refresh()
 {
-    if (m_locked)
-        ::utimensat(AT_FDCWD, nativePath(m_lockPath).constData(), nullptr, 0);
+    if (!m_locked)
+        return;
+    // A new date from the folder's clock: written, not touched.
+    const int fd = ::open(nativePath(ownerPath()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return; // taken over: the holder finds out with isStillOurs()
+    SafeSave::writeAll(fd, ownerInfo());
+    ::close(fd);
 }
 
 void FileLock::unlock()
 {
     if (!m_locked)
         return;
-    if (isStillOurs())
-        ::unlink(nativePath(m_lockPath).constData());
     m_locked = false;
+    const QString key = absoluteKey(m_file);
+    if (--heldHere()[key] <= 0)
+        heldHere().remove(key);
+    // Once our owner file is gone the lock is free. A folder that is gone
+    // too, or that already holds the next owner's file (a rename may
+    // replace an empty folder), is not ours to remove.
+    const QByteArray owner = nativePath(ownerPath());
+    const QByteArray lock = nativePath(m_lockPath);
+    if (busyretry::run([&] { return unlinkChecked(owner); }, kReleaseRetryMs, m_clock) != 0)
+        return; // stays until it is stale
+    busyretry::run([&] { return rmdirChecked(lock); }, kReleaseRetryMs, m_clock);
 }

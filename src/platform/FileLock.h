@@ -3,33 +3,49 @@
 #include "WaitClock.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The lock every writer of a shared class folder takes before it reads and
-// rewrites (or appends to) one file: an entry "<file>.lock" beside it.
+// rewrites (or appends to) one file: a folder "<file>.lock" beside it, which
+// holds one owner file. Readers take it too, so that they never see a file
+// while another PC replaces it.
 //
-// - Taking it is one atomic step (createEntry(), the only place that knows
-//   how), so that of several PCs only one can hold it.
-// - The entry holds its owner (process, program, host, boot, time, a random
-//   token) in the layout older copies of the program (QLockFile) read, so old
-//   and new copies share a folder; it is written once and is only informative.
-// - A lock is stale when its date is more than staleAfterMs old on the
+// Built on what a school's network share (SMB, through any client) keeps
+// atomic between two PCs: renaming a folder onto a name that exists fails.
+// - Taking it: a folder of our own ("<file>.lock.~scriboline-XXXXXX") gets
+//   its owner file ("owner-<host>-<process>-<random>": host, process, time;
+//   informative only, written once and never kept open), then is renamed to
+//   "<file>.lock". Exactly one of several PCs wins that rename; the lock
+//   never exists without its owner file. A plain file created with O_EXCL
+//   is not exclusive between two PCs on some clients.
+// - A lock is stale when its owner file is more than staleAfterMs old on the
 //   folder's own clock: the date the file system gives a file written there
-//   just now, never this PC's clock, so PCs whose clocks disagree never take a
-//   lock that is alive. A lock dated in the future (a clock ahead of the
-//   folder's set its date) cannot be aged by its date: it is stale once it
-//   has been seen unchanged for staleAfterMs.
-// - A stale lock is taken over by renaming it to a name of our own first
-//   (only one of several PCs can win that rename), checking that the entry
-//   renamed is the stale one, then deleting it. A live lock is never removed.
-// - A save takes milliseconds; a holder that works longer calls refresh().
+//   just now, never this PC's clock, so PCs whose clocks disagree never take
+//   a lock that is alive. A lock dated in the future (a PC whose clock is
+//   ahead of the folder's dated it) is stale once it has been seen unchanged
+//   for staleAfterMs.
+// - A stale lock is cleared by deleting its owner file by name, then its
+//   folder (refused while another owner is inside), and then raced for as a
+//   free lock. It is never renamed away: on a share, two PCs can both
+//   "succeed" in renaming one entry.
+// - A plain file "<file>.lock" left by an older copy of the program (its
+//   QLockFile) is respected while fresh and deleted, with its ".rmlock"
+//   leftovers, once stale. An older copy meeting our folder cannot delete it
+//   and waits.
+// - A save takes milliseconds; a holder that works longer calls refresh(),
+//   which rewrites its owner file (a date set with utime() would be this
+//   PC's clock, or none, on a share).
+// - A share answers "busy" and even "input/output error" to a PC that races
+//   for a lock being released: every such answer is tried again, with short
+//   pauses, until the time given to lock() has passed.
 class FileLock
 {
 public:
     enum class Outcome {
         Taken,
         Busy,  // another PC holds it (and it is not stale)
-        Failed // the entry could not be created: errorNumber() says why
+        Failed // the lock could not be made: errorNumber() says why
     };
 
     static constexpr int staleAfterMs = 10000;
@@ -45,52 +61,65 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     static QString suffix(); // ".lock"
-    QString lockPath() const { return m_lockPath; }
 
     // Tries until timeoutMs have passed on the wait clock.
     Outcome lock(int timeoutMs);
     int errorNumber() const { return m_error; }
     bool isLocked() const { return m_locked; }
-    // True while the entry is still the one this object created: a holder
-    // checks it just before it replaces its file.
+    // True while the lock is still the one this object took: a holder checks
+    // it just before it replaces its file.
     bool isStillOurs() const;
-    // Dates the entry now, so that a long piece of work never looks stale.
+    // Dates the lock now, so that a long piece of work never looks stale.
     void refresh();
-    // Deletes the entry, if it is still ours.
+    // Releases the lock, if it is still ours.
     void unlock();
 
-    void setStaleAfter(int milliseconds) { m_staleAfterMs = milliseconds; }
+    // True while a FileLock of this program holds file's lock: a reader
+    // working for that holder reads without waiting for it.
+    static bool isHeldHere(const QString &file);
 
-    // What tells one lock entry from the next that takes its place.
-    struct Entry
+    // What a lock looks like from outside: what tells it from the next one
+    // that takes its place, and how to clear it once it is stale.
+    struct Holder
     {
-        qint64 mtimeNs = 0;
+        enum class Kind {
+            Owned,    // our kind: a folder holding owner files
+            Empty,    // a folder whose owner file is gone (being released, or a crash)
+            OlderCopy // a plain file
+        };
+        Kind kind = Kind::Owned;
+        QList<QByteArray> owners; // owner file names (Owned)
+        qint64 mtimeNs = 0;       // the newest date of the lock
         qint64 size = 0;
-        bool operator==(const Entry &o) const { return mtimeNs == o.mtimeNs && size == o.size; }
-        bool operator!=(const Entry &o) const { return !(*this == o); }
+        bool operator==(const Holder &o) const
+        {
+            return kind == o.kind && owners == o.owners && mtimeNs == o.mtimeNs && size == o.size;
+        }
+        bool operator!=(const Holder &o) const { return !(*this == o); }
     };
 
 private:
-    // The one atomic step: creates the entry, failing with EEXIST when it is
-    // there already. A plain file created with O_EXCL.
-    int createEntry();
+    // Makes our folder with its owner file, once per lock(): 0 or errno.
+    int prepare();
+    // Renames our folder to the lock name: 0, or the share's answer.
+    int claim();
+    void discardPrepared();
+    int lookAtHolder(Holder *holder) const;
+    void clear(const Holder &stale, qint64 nowNs);
     QByteArray ownerInfo() const;
-    bool statEntry(const QString &path, Entry *entry, int *error) const;
     // "Now" on the folder's clock, in ns: measured once per lock() by writing
     // a file beside the lock, then carried on with the wait clock.
     bool folderNow(qint64 *nowNs, int *error);
-    bool isStale(const Entry &entry, qint64 nowNs);
-    bool takeOver(const Entry &stale);
-    void removeOldRmlock(qint64 nowNs);
+    bool isStale(const Holder &holder, qint64 nowNs);
+    QString ownerPath() const;
 
     QString m_file;
     QString m_lockPath;
     WaitClock *m_clock;
-    int m_staleAfterMs = staleAfterMs;
     int m_error = 0;
     bool m_locked = false;
-    QByteArray m_info; // what this object wrote into its entry
-    bool m_infoWritten = false;
+    QString m_prepared;     // our folder, not yet renamed
+    QByteArray m_ownerName; // our owner file's name
     bool m_haveFolderClock = false;
     qint64 m_folderClockNs = 0;   // the folder's date of the probe file
     qint64 m_folderClockAtMs = 0; // wait clock when it was written

@@ -1,5 +1,7 @@
 #include "SafeSave.h"
 
+#include "BusyRetry.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -122,10 +124,15 @@ bool SafeSave::isTemporaryOf(const QString &fileName, const QString &targetName)
     return fileName.startsWith(prefix) && isRandomPart(QStringView(fileName).mid(prefix.size()));
 }
 
+QString SafeSave::temporaryName(const QString &path)
+{
+    return path + marker() + randomPart();
+}
+
 int SafeSave::createTemporary(const QString &path, QString *temporaryPath, int *fd)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = path + marker() + randomPart();
+        const QString candidate = temporaryName(path);
         const int opened = ::open(nativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (opened >= 0) {
             *temporaryPath = candidate;
@@ -208,8 +215,12 @@ int SafeSave::commit()
 {
     if (!m_staged)
         return EINVAL;
-    if (::rename(nativePath(m_temporary).constData(), nativePath(m_target).constData()) != 0) {
-        const int failed = errno;
+    // On a share, a target that another PC is reading cannot be replaced
+    // for a moment: tried again, the old file staying whole meanwhile.
+    const QByteArray from = nativePath(m_temporary);
+    const QByteArray to = nativePath(m_target);
+    if (const int failed =
+            busyretry::run([&] { return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno; })) {
         discard();
         return failed;
     }

@@ -49,6 +49,8 @@ public:
     static bool isTemporaryOf(const QString &fileName, const QString &targetName);
     static constexpr int leftoverAgeSeconds = 3600;
 
+    // A new name for a temporary entry of path: path + marker() + random.
+    static QString temporaryName(const QString &path);
     // Creates a new empty temporary file beside path (O_EXCL, permissions as
     // for a new file), open for writing. Returns 0 or errno.
     static int createTemporary(const QString &path, QString *temporaryPath, int *fd);

@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 
+#include "BusyRetry.h"
 #include "Cp1252.h"
 #include "FileErrors.h"
 #include "FileLock.h"
@@ -321,16 +322,29 @@ bool refusesToExtend(int error)
     return error == EPERM || error == EOPNOTSUPP || error == EINVAL || error == EIO;
 }
 
+// Opens a file for appending where the file system lets a writer find its
+// real end. O_RDWR and a seek first: through FUSE, an O_APPEND write lands
+// at the end this PC last heard of, which another PC may have moved, and
+// one share client (smbnetfs) fails every O_WRONLY|O_APPEND write. Another
+// (gvfs) refuses O_RDWR and gets O_WRONLY|O_APPEND, whose end it does keep.
+// -1 with errno set when neither opens.
+int openForAppend(const QByteArray &native, int createFlags)
+{
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | createFlags, 0666);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EINVAL && errno != EACCES && errno != EPERM))
+        return fd;
+    return ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | createFlags, 0666);
+}
+
 // Appends in place: 0, or errno with the file cut back to its old end. A
-// file created here and not written is removed again.
+// file created here and not written is removed again. The writer holds the
+// file's lock, so the end found here stays the end.
 int appendInPlace(const QByteArray &native, const QByteArray &bytes, bool *existed)
 {
-    // Not O_APPEND: some network and FAT file systems refuse it. The writer
-    // holds the file's lock, so the end found here stays the end.
-    int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+    int fd = openForAppend(native, 0);
     *existed = fd >= 0;
     if (fd < 0 && errno == ENOENT)
-        fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = openForAppend(native, O_CREAT | O_EXCL);
     if (fd < 0)
         return errno;
     int failed = 0;
@@ -341,6 +355,8 @@ int appendInPlace(const QByteArray &native, const QByteArray &bytes, bool *exist
         failed = SafeSave::writeAll(fd, bytes);
     if (!failed && ::fsync(fd) != 0)
         failed = errno;
+    // Cut back on the same descriptor: both share clients accept that in
+    // the mode each opened, and the other PCs see the old length at once.
     if (failed && end >= 0 && ::ftruncate(fd, end) != 0) {
         // Nothing more can be done here; the failure is reported anyway.
     }
@@ -386,9 +402,11 @@ bool TextFile::remove(const QString &name, QString *error)
     };
     if (::lstat(native.constData(), &st) != 0)
         return true;
-    if (::unlink(native.constData()) != 0 && errno != ENOENT) {
+    // On a share, a file another PC is reading cannot be deleted for a moment.
+    const int failed = busyretry::run([&] { return ::unlink(native.constData()) == 0 ? 0 : errno; });
+    if (failed != 0 && failed != ENOENT) {
         if (error)
-            *error = messages::cannotDelete(QFileInfo(name).fileName(), fileerrors::reason(errno));
+            *error = messages::cannotDelete(QFileInfo(name).fileName(), fileerrors::reason(failed));
         return false;
     }
     return true;

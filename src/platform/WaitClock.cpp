@@ -12,3 +12,9 @@ void SystemWaitClock::sleepMs(int milliseconds)
 {
     QThread::msleep(ulong(qMax(0, milliseconds)));
 }
+
+WaitClock *SystemWaitClock::instance()
+{
+    static SystemWaitClock clock;
+    return &clock;
+}

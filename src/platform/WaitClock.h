@@ -19,4 +19,9 @@ class SystemWaitClock : public WaitClock
 public:
     qint64 elapsedMs() const override;
     void sleepMs(int milliseconds) override;
+
+    // The one the program waits by, when no other is handed in: one clock
+    // for every lock, so that a lock dated in the future is aged across
+    // several tries.
+    static WaitClock *instance();
 };

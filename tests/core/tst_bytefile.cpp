@@ -60,7 +60,7 @@ private slots:
         const bool wroteOld = bytefile::write(name, old, &error);
         const bool wroteBig = bytefile::write(name, QByteArray(200 * 1024, 'b'), &error);
         const QByteArray after = bytefile::read(name, 1024 * 1024).bytes;
-        const QStringList left = QDir(disk->path()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList left = QDir(disk->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY(wroteOld);
         QVERIFY(!wroteBig);
         QVERIFY2(error.startsWith(u"Impossible d'enregistrer le fichier « "_s), qPrintable(error));

@@ -3,13 +3,13 @@
 // remounted read-only), a process killed while it holds a lock. Every writer
 // of the class folder must fail with a French message and leave every file
 // byte for byte as it was.
+#include "FakeWaitClock.h"
 #include "ScratchMount.h"
 #include "TestFolder.h"
 #include "core/DefaultPupilFile.h"
 #include "core/ListFile.h"
 #include "core/ResultFile.h"
 #include "core/WordListFile.h"
-#include "platform/WaitClock.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -121,7 +121,9 @@ void verifyUnchanged(const Files &files, const QStringList &others = {})
     // No temporary file, no lock, no empty result file left behind.
     QStringList expected = files.names + others;
     expected.sort();
-    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    QCOMPARE(
+        QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+        expected);
 }
 
 // Works in a folder for the time of one test, then goes back.
@@ -137,14 +139,6 @@ public:
 
 private:
     QString m_previous;
-};
-
-class FakeWaitClock : public WaitClock
-{
-public:
-    qint64 elapsedMs() const override { return now; }
-    void sleepMs(int milliseconds) override { now += milliseconds; }
-    qint64 now = 0;
 };
 
 void writersTable()
@@ -229,7 +223,7 @@ void TestStorageFaults::fileSizeLimit()
     const QString error = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     QVERIFY2(error.endsWith(u" : Le fichier est trop grand."_s), qPrintable(error));
     QCOMPARE(folder.read(file), before);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{file});
 }
 
 void TestStorageFaults::readOnlyFolder()
@@ -294,7 +288,8 @@ void TestStorageFaults::lockOfAKilledProcess()
     QVERIFY2(list.saveMerged({u"CM2"_s}, &error), qPrintable(error));
     QVERIFY(clock.now - start <= 10000 + 200);
     QCOMPARE(folder.read(u"CLASSES.txt"_s), QByteArray("CE1\r\nCM2\r\n"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"CLASSES.txt"_s});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"CLASSES.txt"_s});
 }
 
 void TestStorageFaults::twoProcessesAppendingKeepEveryLine()

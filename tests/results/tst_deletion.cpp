@@ -34,7 +34,7 @@ const QByteArray kZoeResults = "   2         60         02/02/2008\r\n";
 Files folderFiles(const TestFolder &folder)
 {
     Files files;
-    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+    for (const QString &name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         files.insert(name, folder.read(name));
     return files;
 }

@@ -222,7 +222,7 @@ void TestListFile::saveRefusesWhatItCannotWrite()
     QVERIFY(!list.saveMerged(added, &error));
     QVERIFY2(error.contains(errorPart), qPrintable(error));
     QCOMPARE(folder.read(u"ELEVESCM1.txt"_s), w("Anne\r\n"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"ELEVESCM1.txt"_s});
 }
 

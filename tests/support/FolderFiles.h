@@ -15,7 +15,7 @@ using Files = QMap<QString, QByteArray>;
 inline Files folderFiles(const TestFolder &folder)
 {
     Files files;
-    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+    for (const QString &name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         files.insert(name, folder.read(name));
     return files;
 }

@@ -345,7 +345,7 @@ private slots:
         QVERIFY(error.endsWith(QStringLiteral("l'ancien reste valable.")));
         QCOMPARE(raw(ini), before);
         QVERIFY(pc.matches(QStringLiteral("Ancien")));
-        QCOMPARE(QDir(disk->path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(disk->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{QStringLiteral("remplissage"), QStringLiteral("scriboline.ini")}));
     }
 
