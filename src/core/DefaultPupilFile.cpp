@@ -3,32 +3,10 @@
 #include "platform/Messages.h"
 
 #include "StorageLimits.h"
-#include "platform/FileErrors.h"
 #include "platform/FileLock.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
-
-namespace {
-
-bool takeLock(FileLock *lock, const QString &fileName, QString *error)
-{
-    switch (lock->lock(DefaultPupilFile::lockTimeoutMs)) {
-    case FileLock::Outcome::Taken:
-        return true;
-    case FileLock::Outcome::Busy:
-        if (error)
-            *error = messages::fileBusy(fileName);
-        return false;
-    case FileLock::Outcome::Failed:
-        if (error)
-            *error = messages::lockNotCreated(fileName, fileerrors::reason(lock->errorNumber()));
-        return false;
-    }
-    return false;
-}
-
-} // namespace
 
 DefaultPupilFile::DefaultPupilFile(QString fileName)
     : m_fileName(std::move(fileName))
@@ -37,6 +15,7 @@ DefaultPupilFile::DefaultPupilFile(QString fileName)
 
 std::optional<DefaultPupil> DefaultPupilFile::restore() const
 {
+    const ReadLock lock(m_fileName);
     const TextLines read = TextFile::readLines(m_fileName, storagelimits::defaultPupil);
     if (!read.ok || read.lines.isEmpty())
         return std::nullopt;
@@ -50,7 +29,7 @@ std::optional<DefaultPupil> DefaultPupilFile::restore() const
 bool DefaultPupilFile::set(const DefaultPupil &value, QString *error) const
 {
     FileLock lock(m_fileName);
-    if (!takeLock(&lock, m_fileName, error))
+    if (!lock.take(lockTimeoutMs, error))
         return false;
     return TextFile::rewrite(m_fileName, {value.className, value.pupil}, error, &lock);
 }
@@ -66,7 +45,7 @@ DefaultPupilFile::Removal DefaultPupilFile::remove(QString *error) const
         return Removal::WriteProtected;
     }
     FileLock lock(m_fileName);
-    if (!takeLock(&lock, m_fileName, error))
+    if (!lock.take(lockTimeoutMs, error))
         return Removal::Failed;
     return TextFile::remove(m_fileName, error) ? Removal::Removed : Removal::Failed;
 }

@@ -112,6 +112,7 @@ QStringList ListFile::load(QString *error) const
 {
     if (!hasSafeName())
         return {};
+    const ReadLock lock(m_fileName, m_clock);
     const TextLines read = TextFile::readLines(m_fileName, storagelimits::lists);
     if (read.exists && !read.ok && error)
         *error = read.error;

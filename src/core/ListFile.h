@@ -35,8 +35,9 @@ public:
     bool hasSafeName() const;
 
     // The names in file order. A missing, zero-byte, unreadable or unsafely
-    // named file gives an empty list and no error. No lock: writers replace
-    // the file atomically, so a reader sees the old list or the new one.
+    // named file gives an empty list and no error. Read under the list's lock
+    // (platform/ReadLock): on a share, a list that another PC is replacing
+    // can look missing for a moment.
     QStringList load() const;
     // The same; *error tells why a list that exists could not be read.
     QStringList load(QString *error) const;

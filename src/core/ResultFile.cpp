@@ -6,7 +6,6 @@
 #include "ProgramFiles.h"
 #include "ResultLine.h"
 #include "StorageLimits.h"
-#include "platform/FileErrors.h"
 #include "platform/FileLock.h"
 #include "platform/FileNames.h"
 
@@ -41,18 +40,9 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
     // once (or an older copy's deletion) never mix their lines.
     FileLock lock(m_fileName);
     QString failure;
-    switch (lock.lock(lockTimeoutMs)) {
-    case FileLock::Outcome::Taken:
-        if (TextFile::appendLine(m_fileName, resultline::format(level, points, date), &failure))
-            return true;
-        break;
-    case FileLock::Outcome::Busy:
-        failure = messages::fileBusy(m_fileName);
-        break;
-    case FileLock::Outcome::Failed:
-        failure = messages::lockNotCreated(m_fileName, fileerrors::reason(lock.errorNumber()));
-        break;
-    }
+    if (lock.take(lockTimeoutMs, &failure)
+        && TextFile::appendLine(m_fileName, resultline::format(level, points, date), &failure))
+        return true;
     if (error)
         *error = messages::scoreNotRecorded(failure);
     return false;

@@ -5,7 +5,6 @@
 #include "ProgramFiles.h"
 #include "StorageLimits.h"
 #include "core/LevelTable.h"
-#include "platform/FileErrors.h"
 #include "platform/FileLock.h"
 #include "platform/FileNames.h"
 
@@ -76,6 +75,7 @@ QString WordListFile::fileName(int level)
 WordList WordListFile::read(int level)
 {
     const int k = lineCount(level);
+    const ReadLock lock(fileName(level));
     const TextLines read = TextFile::readLines(fileName(level), storagelimits::wordLists);
     WordList list;
     list.exists = read.exists;
@@ -108,18 +108,8 @@ WordListFile::Save WordListFile::writeIfUnchanged(int level, const QStringList &
         return Save::Failed;
     const QString name = fileName(level);
     FileLock lock(name);
-    switch (lock.lock(lockTimeoutMs)) {
-    case FileLock::Outcome::Taken:
-        break;
-    case FileLock::Outcome::Busy:
-        if (error)
-            *error = messages::fileBusy(name);
+    if (!lock.take(lockTimeoutMs, error))
         return Save::Failed;
-    case FileLock::Outcome::Failed:
-        if (error)
-            *error = messages::lockNotCreated(name, fileerrors::reason(lock.errorNumber()));
-        return Save::Failed;
-    }
     if (onDisk) {
         const WordList now = read(level);
         if (!now.readable) {

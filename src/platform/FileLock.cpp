@@ -1,6 +1,8 @@
 #include "FileLock.h"
 
 #include "BusyRetry.h"
+#include "FileErrors.h"
+#include "Messages.h"
 #include "SafeSave.h"
 
 #include <QDateTime>
@@ -462,3 +464,26 @@ void FileLock::unlock()
         return; // stays until it is stale
     busyretry::run([&] { return rmdirChecked(lock); }, kReleaseRetryMs, m_clock);
 }
+
+bool FileLock::take(int timeoutMs, QString *error)
+{
+    const Outcome outcome = lock(timeoutMs);
+    if (outcome == Outcome::Taken)
+        return true;
+    if (error) {
+        const QString shown = QFileInfo(m_file).fileName();
+        *error = outcome == Outcome::Busy ? messages::fileBusy(shown)
+                                          : messages::lockNotCreated(shown, fileerrors::reason(m_error));
+    }
+    return false;
+}
+
+ReadLock::ReadLock(const QString &file, WaitClock *clock)
+{
+    if (FileLock::isHeldHere(file))
+        return;
+    m_lock = std::make_unique<FileLock>(file, clock);
+    m_lock->lock(timeoutMs);
+}
+
+ReadLock::~ReadLock() = default;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // The lock every writer of a shared class folder takes before it reads and
 // rewrites (or appends to) one file: a folder "<file>.lock" beside it, which
 // holds one owner file. Readers take it too, so that they never see a file
@@ -74,6 +76,10 @@ public:
     // Releases the lock, if it is still ours.
     void unlock();
 
+    // Takes the lock, or says in French why it could not be had: the file
+    // is being saved on another PC, or the lock could not be made.
+    bool take(int timeoutMs, QString *error);
+
     // True while a FileLock of this program holds file's lock: a reader
     // working for that holder reads without waiting for it.
     static bool isHeldHere(const QString &file);
@@ -123,4 +129,22 @@ private:
     bool m_haveFolderClock = false;
     qint64 m_folderClockNs = 0;   // the folder's date of the probe file
     qint64 m_folderClockAtMs = 0; // wait clock when it was written
+};
+
+// Holds a file's lock while the file is read, as its writers hold it while
+// they replace it: on a share, a file that another PC is replacing can look
+// missing for a moment. Where the lock cannot be had (a read-only folder, a
+// lock this program holds already, a PC that stopped while holding it), the
+// file is read all the same.
+class ReadLock
+{
+public:
+    static constexpr int timeoutMs = 1000;
+    explicit ReadLock(const QString &file, WaitClock *clock = nullptr);
+    ~ReadLock();
+    ReadLock(const ReadLock &) = delete;
+    ReadLock &operator=(const ReadLock &) = delete;
+
+private:
+    std::unique_ptr<FileLock> m_lock;
 };

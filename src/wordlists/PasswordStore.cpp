@@ -1,12 +1,10 @@
 #include "PasswordStore.h"
 #include "platform/Messages.h"
 
-#include "platform/FileErrors.h"
 #include "platform/FileLock.h"
 #include "platform/PasswordHasher.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -181,6 +179,7 @@ QString PasswordStore::inForce(Source *source) const
         }
     }
     if (!m_places.folderFile.isEmpty()) {
+        const ReadLock lock(m_places.folderFile);
         const TextLines read = TextFile::readLines(m_places.folderFile);
         const QString record = read.ok ? recordIn(read.lines) : QString();
         if (parseRecord(record)) {
@@ -234,14 +233,10 @@ bool PasswordStore::change(const QString &password, QString *error) const
     // Under the file's lock, as every file of the class folder: two PCs
     // changing the password at once never mix their files.
     FileLock lock(m_places.folderFile);
-    const FileLock::Outcome taken = lock.lock(lockTimeoutMs);
-    if (taken != FileLock::Outcome::Taken) {
-        const QString shown = QFileInfo(m_places.folderFile).fileName();
+    QString lockError;
+    if (!lock.take(lockTimeoutMs, &lockError)) {
         if (error)
-            *error = messages::passwordNotSaved(
-                taken == FileLock::Outcome::Busy
-                    ? messages::fileBusy(shown)
-                    : messages::lockNotCreated(shown, fileerrors::reason(lock.errorNumber())));
+            *error = messages::passwordNotSaved(lockError);
         return false;
     }
     // The folder's file may hold more than the record: keep it. A file that

@@ -1,5 +1,7 @@
+#include "FakeWaitClock.h"
 #include "TestFolder.h"
 #include "core/ListFile.h"
+#include "platform/FileLock.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -44,6 +46,7 @@ private slots:
     void listBeyondTheLimitIsNeverRewritten();
     void saveFailsWhileAnotherCopyHoldsTheLock();
     void saveKeepsUnreadableList();
+    void readUnderTheLockAsItIsSaved();
     void removeName_data();
     void removeName();
     void removeAll();
@@ -324,6 +327,41 @@ void TestListFile::saveKeepsUnreadableList()
     QVERIFY2(error.startsWith(u"Impossible de lire la liste « CLASSES.txt »"_s), qPrintable(error));
     QCOMPARE(ListFile::classes().removeName(u"CP"_s, &error), -1);
     QVERIFY(QFileInfo(folder.filePath(u"CLASSES.txt"_s)).isDir());
+}
+
+void TestListFile::readUnderTheLockAsItIsSaved()
+{
+    // A reader waits while another PC saves the list (on a share the list
+    // can look missing meanwhile), then reads it all the same: that PC may
+    // have stopped while holding its lock.
+    TestFolder folder;
+    folder.write(u"ELEVESCM1.txt"_s, w("Anne\r\nLéo\r\n"));
+    FakeWaitClock clock;
+    ListFile list = ListFile::pupils(u"CM1"_s);
+    list.setWaitClock(&clock);
+    {
+        QLockFile otherPc(folder.filePath(u"ELEVESCM1.txt.lock"_s));
+        QVERIFY(otherPc.lock());
+        QCOMPARE(list.load(), (QStringList{u"Anne"_s, u"Léo"_s}));
+        QCOMPARE(clock.now - 1000000, qint64(ReadLock::timeoutMs));
+    }
+    // Free: read at once, and nothing left behind.
+    clock.sleeps = 0;
+    QCOMPARE(list.load(), (QStringList{u"Anne"_s, u"Léo"_s}));
+    QCOMPARE(clock.sleeps, 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"ELEVESCM1.txt"_s});
+    // A reader working for this program's own holder does not wait for it.
+    QString error;
+    QStringList readWhileHeld;
+    QVERIFY(list.underLock(
+        [&](QString *) {
+            readWhileHeld = list.load();
+            return true;
+        },
+        &error));
+    QCOMPARE(readWhileHeld, (QStringList{u"Anne"_s, u"Léo"_s}));
+    QCOMPARE(clock.sleeps, 0);
 }
 
 void TestListFile::removeName_data()
