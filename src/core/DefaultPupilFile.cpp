@@ -29,7 +29,7 @@ std::optional<DefaultPupil> DefaultPupilFile::restore() const
 bool DefaultPupilFile::set(const DefaultPupil &value, QString *error) const
 {
     FileLock lock(m_fileName);
-    if (!lock.take(lockTimeoutMs, error))
+    if (!lock.take(FileLock::waitMs, error))
         return false;
     return TextFile::rewrite(m_fileName, {value.className, value.pupil}, error, &lock);
 }
@@ -45,7 +45,7 @@ DefaultPupilFile::Removal DefaultPupilFile::remove(QString *error) const
         return Removal::WriteProtected;
     }
     FileLock lock(m_fileName);
-    if (!lock.take(lockTimeoutMs, error))
+    if (!lock.take(FileLock::waitMs, error))
         return Removal::Failed;
     return TextFile::remove(m_fileName, error) ? Removal::Removed : Removal::Failed;
 }

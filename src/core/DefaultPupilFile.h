@@ -17,9 +17,6 @@ class DefaultPupilFile
 public:
     explicit DefaultPupilFile(QString fileName = QStringLiteral("DEFAUT.txt"));
 
-    // How long a save waits for another PC's (or copy's) lock on the file.
-    static constexpr int lockTimeoutMs = 3000;
-
     // No default when the file is missing, empty (zero bytes) or unreadable:
     // the start page must come up in every case. A single line restores the
     // class with an empty pupil, as an empty second line would.

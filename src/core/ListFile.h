@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/FileLock.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class WaitClock;
 
 // CLASSES.txt and the pupil list files "ELEVES" + class + ".txt": one name a
 // line, verbatim (no trimming, case kept), written in Windows-1252 with CR
@@ -109,6 +109,6 @@ private:
     ChoiceSave save(const QStringList &addedNames, const QString *chosen, QString *error) const;
 
     QString m_fileName;
-    int m_lockTimeoutMs = 3000;
+    int m_lockTimeoutMs = FileLock::waitMs;
     WaitClock *m_clock = nullptr;
 };

@@ -40,7 +40,7 @@ bool ResultFile::append(int level, int points, const QDate &date, QString *error
     // once (or an older copy's deletion) never mix their lines.
     FileLock lock(m_fileName);
     QString failure;
-    if (lock.take(lockTimeoutMs, &failure)
+    if (lock.take(FileLock::waitMs, &failure)
         && TextFile::appendLine(m_fileName, resultline::format(level, points, date), &failure))
         return true;
     if (error)

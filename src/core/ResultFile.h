@@ -26,9 +26,6 @@ public:
     bool hasSafeName() const;
     bool exists() const;
 
-    // How long a series' end waits for another PC's lock on the file.
-    static constexpr int lockTimeoutMs = 3000;
-
     // Appends one line under the file's lock; refuses an unsafe name and
     // reports any failure, saying that the score was not recorded. A failed
     // append leaves the file as it was (and no empty file behind).

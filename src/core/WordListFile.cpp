@@ -108,7 +108,7 @@ WordListFile::Save WordListFile::writeIfUnchanged(int level, const QStringList &
         return Save::Failed;
     const QString name = fileName(level);
     FileLock lock(name);
-    if (!lock.take(lockTimeoutMs, error))
+    if (!lock.take(FileLock::waitMs, error))
         return Save::Failed;
     if (onDisk) {
         const WordList now = read(level);

@@ -27,8 +27,6 @@ class WordListFile
 public:
     static int lineCount(int level); // K, the level table's listSize
     static QString fileName(int level);
-    // How long a save waits for another PC's lock on the list.
-    static constexpr int lockTimeoutMs = 3000;
 
     // Reads lines 1..K. Lines after K are ignored; a shorter file gives empty
     // items for the missing lines (the editor can then fill them in). A file

@@ -13,7 +13,7 @@ bool isBusy(int error)
     return error == EBUSY || error == ETXTBSY || error == EEXIST;
 }
 
-int run(const std::function<int()> &step, int capMs, WaitClock *clock)
+int run(const std::function<int()> &step, int capMs, WaitClock *clock, bool (*retryOn)(int error))
 {
     if (!clock)
         clock = SystemWaitClock::instance();
@@ -21,7 +21,7 @@ int run(const std::function<int()> &step, int capMs, WaitClock *clock)
     int pause = 5;
     for (;;) {
         const int answer = step();
-        if (answer == 0 || !isBusy(answer))
+        if (answer == 0 || !retryOn(answer))
             return answer;
         const qint64 waited = clock->elapsedMs() - start;
         if (waited >= capMs)

@@ -18,9 +18,10 @@ constexpr int capMs = 3000;
 // for another reason must not be retried this way).
 bool isBusy(int error);
 
-// Runs step() (0 or an errno value) until it succeeds, fails otherwise than
-// "busy", or capMs have passed on the clock (nullptr: the system's).
-// Returns its last answer.
-int run(const std::function<int()> &step, int capMs = busyretry::capMs, WaitClock *clock = nullptr);
+// Runs step() (0 or an errno value) until it succeeds, fails with an answer
+// retryOn() does not accept ("busy" by default), or capMs have passed on the
+// clock (nullptr: the system's). Returns its last answer.
+int run(const std::function<int()> &step, int capMs = busyretry::capMs, WaitClock *clock = nullptr,
+        bool (*retryOn)(int error) = isBusy);
 
 } // namespace busyretry

@@ -22,8 +22,11 @@
 namespace {
 
 constexpr qint64 kNsPerMs = 1000000;
-// How long a release tries again while another PC looks at the lock.
-constexpr int kReleaseRetryMs = 1000;
+// How long a release tries again while another PC looks at the lock, or
+// while a share client rests after an I/O error (one refuses every call of
+// this PC for about 3 s): a lock left behind would block every PC until it
+// is stale.
+constexpr int kReleaseRetryMs = 4000;
 // Tries in a row without a pause, after the lock was released or cleared
 // between two of our looks.
 constexpr int kQuickRetries = 20;
@@ -106,6 +109,11 @@ QHash<QString, int> &heldHere()
 QString absoluteKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+bool busyOrResting(int error)
+{
+    return error == EBUSY || error == ETXTBSY || error == EIO;
 }
 
 int unlinkChecked(const QByteArray &path)
@@ -214,8 +222,9 @@ void FileLock::discardPrepared()
     if (m_prepared.isEmpty())
         return;
     const QByteArray folder = nativePath(m_prepared);
-    ::unlink((folder + '/' + m_ownerName).constData());
-    ::rmdir(folder.constData());
+    const QByteArray owner = folder + '/' + m_ownerName;
+    busyretry::run([&] { return unlinkChecked(owner); }, kReleaseRetryMs, m_clock, busyOrResting);
+    busyretry::run([&] { return rmdirChecked(folder); }, kReleaseRetryMs, m_clock, busyOrResting);
     m_prepared.clear();
 }
 
@@ -460,9 +469,10 @@ void FileLock::unlock()
     // replace an empty folder), is not ours to remove.
     const QByteArray owner = nativePath(ownerPath());
     const QByteArray lock = nativePath(m_lockPath);
-    if (busyretry::run([&] { return unlinkChecked(owner); }, kReleaseRetryMs, m_clock) != 0)
+    const int unlinked = busyretry::run([&] { return unlinkChecked(owner); }, kReleaseRetryMs, m_clock, busyOrResting);
+    if (unlinked != 0 && unlinked != ENOENT)
         return; // stays until it is stale
-    busyretry::run([&] { return rmdirChecked(lock); }, kReleaseRetryMs, m_clock);
+    busyretry::run([&] { return rmdirChecked(lock); }, kReleaseRetryMs, m_clock, busyOrResting);
 }
 
 bool FileLock::take(int timeoutMs, QString *error)

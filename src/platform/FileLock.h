@@ -51,6 +51,10 @@ public:
     };
 
     static constexpr int staleAfterMs = 10000;
+    // How long a writer waits for another PC's lock before it says the file
+    // is busy. On a share, several PCs saving at once wait a few seconds (one
+    // client refuses every call of a PC for 3 s after an I/O error).
+    static constexpr int waitMs = 8000;
     // Dates on FAT keys are kept to 2 s; a lock this far ahead of the
     // folder's clock is "dated in the future".
     static constexpr int futureToleranceMs = 3000;

@@ -234,7 +234,7 @@ bool PasswordStore::change(const QString &password, QString *error) const
     // changing the password at once never mix their files.
     FileLock lock(m_places.folderFile);
     QString lockError;
-    if (!lock.take(lockTimeoutMs, &lockError)) {
+    if (!lock.take(FileLock::waitMs, &lockError)) {
         if (error)
             *error = messages::passwordNotSaved(lockError);
         return false;

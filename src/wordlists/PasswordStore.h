@@ -25,8 +25,6 @@ public:
     // A record asking for more rounds than this is not read (it would
     // freeze the password dialog): checking takes about 0.6 s at the bound.
     static constexpr int maxIterations = 300000;
-    // How long a change waits for another PC's lock on the folder's file.
-    static constexpr int lockTimeoutMs = 3000;
     static constexpr const char *settingsKey = "enseignant/motDePasse";
 
     struct Places

@@ -2,7 +2,7 @@
 """Many classroom PCs saving into one class folder at the same moment.
 
   python3 tests/share/concurrency.py DIR1 [DIR2] [--copies 8] [--rounds N] [--spread S] [--tool PATH]
-                                     [--only S1,S2] [--json OUT]
+                                     [--only S1,S2] [--killed-rounds N] [--json OUT]
 
 DIR1 and DIR2 are the same folder seen through two mounts (two PCs); DIR2 defaults to DIR1 (a local folder). In
 each round, COPIES copies of scriboline-stress, alternately on DIR1 and DIR2, are set up, then all released at
@@ -12,6 +12,8 @@ classes:
   add-pupil      each adds a pupil of its own to the CM1 list that holds three names already;
   set-default    each sets a default class and pupil of its own;
   append-result  each appends a result line of its own to one pupil's file (which exists in half the rounds).
+  killed-holder  a copy on DIR1 takes the CM1 list's lock and is killed (a PC switched off while saving); a copy
+                 on DIR2 then adds a pupil, again and again until it can: it must within about STALE_S seconds.
 
 Then the folder is checked through both mounts: every name and result line there exactly once, nothing torn,
 DEFAUT.txt exactly one of the values written, and nothing left behind (no lock, no temporary file). A copy that
@@ -40,6 +42,8 @@ DEFAULT = "DEFAUT.txt"
 OWN_FILES = {LIST, DEFAULT, RESULTS}
 RESULT_LINE = re.compile(r"^   (\d{1,2}) {8,9}(\d{1,3}) {9}\d{2}/\d{2}/\d{4}$")
 SETTLE_S = 10   # the longest we wait for both mounts to agree on the folder
+STALE_S = 10    # the program's lock goes stale after this long on the folder's clock
+KILLED_LIMIT_S = STALE_S + 4  # what a PC may wait after a stopped one: stale time, its lock wait, dates to 1 s
 
 
 def cp1252(text):
@@ -214,6 +218,7 @@ def check(scenario, folders, plans, outcomes, initial, stats):
                 stats["torn"] += 1
         if before is not None and lines[:1] != before:
             stats["earlier lines lost"] += 1
+        silent_before = stats["lost (silently)"] + stats["torn"]
         for (_, value), saved in zip(plans, ok):
             n = seen.count(value)
             if n == 0:
@@ -222,6 +227,9 @@ def check(scenario, folders, plans, outcomes, initial, stats):
                 stats["doubled"] += 1
             elif not saved:
                 stats["saved although told it failed"] += 1
+        if stats["lost (silently)"] + stats["torn"] > silent_before:
+            problems.append("%s holds %r; the copies wrote %r" % (
+                RESULTS, lines, [v for (_, v), saved in zip(plans, ok) if saved]))
     # anything but the program's own files is left behind: locks, temporary files
     left = []
 
@@ -235,6 +243,59 @@ def check(scenario, folders, plans, outcomes, initial, stats):
     return problems
 
 
+def killed_holder(tool, folders, rounds, stats):
+    """A PC stopped while it held a list's lock: another PC's saves must go through again once the lock is stale,
+    without losing a name or leaving the lock behind. Returns the problems seen."""
+    problems = []
+    waits = []
+    for r in range(rounds):
+        clear(folders[0])
+        if not poll(lambda: not os.listdir(folders[1])):
+            raise SystemExit("%s still shows %s" % (folders[1], os.listdir(folders[1])))
+        write_lines(os.path.join(folders[0], LIST), INITIAL_PUPILS)
+        holder = subprocess.Popen([tool, "hold-lock", folders[0], LIST], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE)
+        ready, _, _ = select.select([holder.stdout], [], [], 30)
+        if not ready or holder.stdout.readline().strip() != b"held":
+            holder.kill()
+            raise SystemExit("the copy holding the lock did not start: %s" % holder.communicate()[1])
+        holder.kill()
+        holder.wait()
+        t0 = time.monotonic()
+        newcomer = "Tardif %02d" % r
+        attempts = 0
+        while True:
+            attempts += 1
+            done = subprocess.run([tool, "add-pupil", folders[1], CLASS, newcomer], capture_output=True)
+            waited = time.monotonic() - t0
+            if done.returncode == 0:
+                break
+            if waited > 3 * KILLED_LIMIT_S:
+                problems.append("round %d: still refused after %.1f s: %s" % (
+                    r + 1, waited, done.stderr.decode("utf-8", errors="replace").strip()))
+                break
+        waits.append(round(waited, 1))
+        if waited > KILLED_LIMIT_S:
+            stats["saves blocked too long"] += 1
+        lines = []
+        poll(lambda: lines.__setitem__(slice(None), read_lines(os.path.join(folders[0], LIST)) or []) or
+             sorted(lines) == sorted(INITIAL_PUPILS + [newcomer]))
+        if sorted(lines) != sorted(INITIAL_PUPILS + [newcomer]):
+            stats["lost (told)"] += 1
+            problems.append("round %d: %s holds %r" % (r + 1, LIST, lines))
+        left = []
+
+        def clean():
+            left[:] = sorted((set(os.listdir(folders[0])) | set(os.listdir(folders[1]))) - OWN_FILES)
+            return not left
+        if not poll(clean):
+            stats["rounds with files left behind"] += 1
+            for x in left:
+                stats["left behind"][x] = stats["left behind"].get(x, 0) + 1
+    stats["seconds until a save went through"] = waits
+    return problems
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("dir1")
@@ -244,7 +305,9 @@ def main():
     ap.add_argument("--spread", type=float, default=0.0,
                     help="release the copies at random moments within this many seconds (default 0: all at once)")
     ap.add_argument("--tool", default=os.environ.get("SCRIBOLINE_STRESS", "scriboline-stress"))
-    ap.add_argument("--only", default="add-pupil,set-default,append-result")
+    ap.add_argument("--only", default="add-pupil,set-default,append-result,killed-holder")
+    ap.add_argument("--killed-rounds", type=int, default=2,
+                    help="rounds of killed-holder, which waits for a stale lock each time (default 2)")
     ap.add_argument("--json")
     args = ap.parse_args()
     dirs = [args.dir1, args.dir2 or args.dir1]
@@ -271,8 +334,14 @@ def main():
                      "lost (silently)": 0, "doubled": 0, "torn": 0, "saved although told it failed": 0,
                      "earlier names lost or doubled": 0, "earlier lines lost": 0, "empty file left": 0,
                      "default file broken": 0, "rounds with files left behind": 0, "left behind": {},
-                     "messages": {}, "rounds with a loss": 0, "seconds": 0.0}
-            for r in range(args.rounds):
+                     "messages": {}, "rounds with a loss": 0, "seconds": 0.0, "saves blocked too long": 0}
+            if scenario == "killed-holder":
+                t0 = time.monotonic()
+                stats["rounds"] = args.killed_rounds
+                for p in killed_holder(tool, folders, args.killed_rounds, stats):
+                    print("  " + p)
+                stats["seconds"] = time.monotonic() - t0
+            for r in range(0 if scenario == "killed-holder" else args.rounds):
                 clear(folders[0])
                 if not poll(lambda: not os.listdir(folders[1])):
                     raise SystemExit("%s still shows %s" % (folders[1], os.listdir(folders[1])))
@@ -296,12 +365,17 @@ def main():
             stats["seconds"] = round(stats["seconds"], 1)
             report["scenarios"][scenario] = stats
             bad = {k: v for k, v in stats.items()
-                   if k not in ("rounds", "copies", "seconds", "messages", "left behind") and v}
+                   if k not in ("rounds", "copies", "seconds", "messages", "left behind",
+                                "seconds until a save went through") and v}
             failed = failed or bool(bad)
-            print("%s: %d rounds x %d copies%s over %s: %s" % (
-                scenario, args.rounds, args.copies, " within %g s" % args.spread if args.spread else " at once",
+            how = ("a lock left by a killed copy" if scenario == "killed-holder" else
+                   "%d copies%s" % (args.copies, " within %g s" % args.spread if args.spread else " at once"))
+            print("%s: %d rounds x %s over %s: %s" % (
+                scenario, stats["rounds"], how,
                 " + ".join(dirs) if dirs[0] != dirs[1] else dirs[0],
                 ", ".join("%s %s" % kv for kv in bad.items()) or "nothing lost, doubled or left behind"))
+            if "seconds until a save went through" in stats:
+                print("    a save went through after (s): %s" % stats["seconds until a save went through"])
             for msg, n in stats["messages"].items():
                 print("    %dx %s" % (n, msg))
             for f, n in stats["left behind"].items():

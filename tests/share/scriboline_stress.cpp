@@ -5,6 +5,8 @@
 //   scriboline-stress [--wait] add-pupil DIR CLASS NAME         the pupil dialog's OK
 //   scriboline-stress [--wait] set-default DIR CLASS NAME       "Elève par défaut"
 //   scriboline-stress [--wait] append-result DIR NAME LEVEL POINTS   the end of a series
+//   scriboline-stress hold-lock DIR FILE       takes FILE's lock, prints "held" and keeps
+//                                              it until killed (a PC that stops while saving)
 //
 // With --wait, everything is set up first, "ready" is printed, and the save
 // starts when a line arrives on standard input, so that a runner can start
@@ -14,6 +16,7 @@
 #include "core/DefaultPupilFile.h"
 #include "core/ListFile.h"
 #include "core/ResultFile.h"
+#include "platform/FileLock.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -30,7 +33,8 @@ int usage()
 {
     QTextStream(stderr) << "usage: scriboline-stress [--wait] add-pupil DIR CLASS NAME\n"
                            "       scriboline-stress [--wait] set-default DIR CLASS NAME\n"
-                           "       scriboline-stress [--wait] append-result DIR NAME LEVEL POINTS\n";
+                           "       scriboline-stress [--wait] append-result DIR NAME LEVEL POINTS\n"
+                           "       scriboline-stress hold-lock DIR FILE\n";
     return 2;
 }
 
@@ -73,6 +77,20 @@ int main(int argc, char **argv)
         return usage();
     const QString command = args.takeFirst();
     const QString folder = args.takeFirst();
+    if (command == QLatin1String("hold-lock") && args.size() == 1 && !wait) {
+        if (!QDir::setCurrent(folder))
+            return 1;
+        FileLock lock(args.first());
+        QString error;
+        if (!lock.take(3000, &error)) {
+            QTextStream(stderr) << error << '\n';
+            return 1;
+        }
+        std::cout << "held" << std::endl;
+        std::string line;
+        std::getline(std::cin, line); // killed meanwhile
+        return 0;
+    }
     const std::function<bool(QString *)> save = saveFor(command, args);
     if (!save)
         return usage();
