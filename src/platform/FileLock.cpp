@@ -3,6 +3,8 @@
 #include "BusyRetry.h"
 #include "FileErrors.h"
 #include "Messages.h"
+#include "MountInfo.h"
+#include "MountTable.h"
 #include "SafeSave.h"
 
 #include <QDateTime>
@@ -135,7 +137,25 @@ FileLock::FileLock(const QString &file, WaitClock *clock)
     : m_file(file)
     , m_lockPath(file + suffix())
     , m_clock(clock ? clock : SystemWaitClock::instance())
+    , m_method(methodFor(file))
 {
+}
+
+FileLock::Method FileLock::methodFor(const QString &file)
+{
+    static QHash<QString, Method> byFolder;
+    const QFileInfo folderInfo(QFileInfo(file).absolutePath());
+    const QString folder = folderInfo.canonicalFilePath();
+    if (folder.isEmpty())
+        return Method::RenameFolder; // no folder: taking the lock says why
+    const auto known = byFolder.constFind(folder);
+    if (known != byFolder.cend())
+        return *known;
+    const std::optional<Mount> mount = MountTable::parse(ProcMountInfo().text()).mountOf(folder);
+    const Method method =
+        mount && mount->type == QLatin1String("fuse.smbnetfs") ? Method::MakeFolder : Method::RenameFolder;
+    byFolder.insert(folder, method);
+    return method;
 }
 
 FileLock::~FileLock()
@@ -168,6 +188,18 @@ QString FileLock::ownerPath() const
     return m_lockPath + QLatin1Char('/') + QFile::decodeName(m_ownerName);
 }
 
+int FileLock::writeOwnerFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    // The owner is only informative: on a full disk the file stays empty and
+    // the lock still holds; the save itself then says why it failed.
+    SafeSave::writeAll(fd, ownerInfo());
+    ::close(fd);
+    return 0;
+}
+
 int FileLock::prepare()
 {
     if (!m_prepared.isEmpty())
@@ -180,26 +212,32 @@ int FileLock::prepare()
         if (errno != EEXIST || attempt == 100)
             return errno;
     }
-    m_ownerName = "owner-" + hostForFileName() + '-' + QByteArray::number(qint64(::getpid())) + '-' + randomToken();
-    const QByteArray owner = nativePath(folder) + '/' + m_ownerName;
-    const int fd = ::open(owner.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int failed = errno;
+    if (const int failed = writeOwnerFile(nativePath(folder) + '/' + m_ownerName)) {
         ::rmdir(nativePath(folder).constData());
         return failed;
     }
-    // The owner is only informative: on a full disk the file stays empty and
-    // the lock still holds; the save itself then says why it failed.
-    SafeSave::writeAll(fd, ownerInfo());
-    ::close(fd);
     m_prepared = folder;
     return 0;
 }
 
-int FileLock::claim()
+int FileLock::claim(bool *final)
 {
-    if (::rename(nativePath(m_prepared).constData(), nativePath(m_lockPath).constData()) != 0)
-        return errno;
+    if (m_ownerName.isEmpty())
+        m_ownerName = "owner-" + hostForFileName() + '-' + QByteArray::number(qint64(::getpid())) + '-' + randomToken();
+    return m_method == Method::MakeFolder ? claimByMkdir(final) : claimByRename(final);
+}
+
+int FileLock::claimByRename(bool *final)
+{
+    if (const int failed = prepare()) {
+        *final = failed != EIO; // a share client resting after an error
+        return failed;
+    }
+    if (::rename(nativePath(m_prepared).constData(), nativePath(m_lockPath).constData()) != 0) {
+        const int failed = errno;
+        *final = !isBusyAnswer(failed);
+        return failed;
+    }
     m_prepared.clear();
     // The lock is ours. Some FAT drivers (fusefat) lose what a folder holds
     // when they rename it: the owner file is then written again in place.
@@ -207,12 +245,25 @@ int FileLock::claim()
     struct stat st
     {
     };
-    if (::lstat(owner.constData(), &st) != 0 && errno == ENOENT) {
-        const int fd = ::open(owner.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            SafeSave::writeAll(fd, ownerInfo());
-            ::close(fd);
-        }
+    if (::lstat(owner.constData(), &st) != 0 && errno == ENOENT)
+        writeOwnerFile(owner);
+    return 0;
+}
+
+int FileLock::claimByMkdir(bool *final)
+{
+    const QByteArray lock = nativePath(m_lockPath);
+    if (::mkdir(lock.constData(), 0777) != 0) {
+        const int failed = errno;
+        *final = failed != EEXIST && failed != EIO && failed != EBUSY;
+        return failed;
+    }
+    // Ours, though without its owner for a moment: a folder that young is
+    // never stale.
+    if (const int failed = writeOwnerFile(nativePath(ownerPath()))) {
+        ::rmdir(lock.constData());
+        *final = failed != EIO;
+        return failed;
     }
     return 0;
 }
@@ -368,13 +419,8 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
     bool clearedStale = false;
     for (;;) {
         bool retryNow = false;
-        int answer = prepare();
-        if (answer != 0 && answer != EIO) {
-            m_error = answer;
-            return Outcome::Failed;
-        }
-        if (answer == 0)
-            answer = claim();
+        bool final = false;
+        const int answer = claim(&final);
         if (answer == 0) {
             m_locked = true;
             ++heldHere()[absoluteKey(m_file)];
@@ -388,7 +434,7 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
             }
             return Outcome::Taken;
         }
-        if (!isBusyAnswer(answer)) {
+        if (final) {
             discardPrepared();
             m_error = answer;
             return Outcome::Failed;

@@ -21,6 +21,12 @@
 //   "<file>.lock". Exactly one of several PCs wins that rename; the lock
 //   never exists without its owner file. A plain file created with O_EXCL
 //   is not exclusive between two PCs on some clients.
+// - Through smbnetfs, renaming folders while other processes delete in them
+//   can hang the mount for good (its FUSE library's path locks deadlock), so
+//   there the folder is made in place with mkdir(), which that client keeps
+//   exclusive, and then gets its owner file. Both make the same lock: PCs
+//   mounting one share in different ways respect each other's. A folder
+//   seen without its owner file is aged by its own date.
 // - A lock is stale when its owner file is more than staleAfterMs old on the
 //   folder's own clock: the date the file system gives a file written there
 //   just now, never this PC's clock, so PCs whose clocks disagree never take
@@ -68,6 +74,16 @@ public:
 
     static QString suffix(); // ".lock"
 
+    // How the lock folder is put in place.
+    enum class Method {
+        RenameFolder, // made beside, then renamed onto the lock name
+        MakeFolder    // made in place
+    };
+    // The method for the file system that holds file (from the mount table,
+    // once per folder). setMethod() chooses another.
+    static Method methodFor(const QString &file);
+    void setMethod(Method method) { m_method = method; }
+
     // Tries until timeoutMs have passed on the wait clock.
     Outcome lock(int timeoutMs);
     int errorNumber() const { return m_error; }
@@ -109,10 +125,14 @@ public:
     };
 
 private:
-    // Makes our folder with its owner file, once per lock(): 0 or errno.
+    // Puts our lock in place: 0, or the answer of the file system, with
+    // *final telling whether trying again can help.
+    int claim(bool *final);
+    // RenameFolder: makes our folder with its owner file, once per lock().
     int prepare();
-    // Renames our folder to the lock name: 0, or the share's answer.
-    int claim();
+    int claimByRename(bool *final);
+    int claimByMkdir(bool *final);
+    int writeOwnerFile(const QByteArray &path);
     void discardPrepared();
     int lookAtHolder(Holder *holder) const;
     void clear(const Holder &stale, qint64 nowNs);
@@ -126,6 +146,7 @@ private:
     QString m_file;
     QString m_lockPath;
     WaitClock *m_clock;
+    Method m_method;
     int m_error = 0;
     bool m_locked = false;
     QString m_prepared;     // our folder, not yet renamed

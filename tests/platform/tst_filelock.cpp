@@ -63,6 +63,19 @@ QString ownerFileOf(const TestFolder &folder, const QString &lockName)
     return owners.size() == 1 ? folder.filePath(lockName + u'/' + owners.first()) : QString();
 }
 
+// Every test runs with each way of putting the lock in place.
+FileLock::Method currentMethod = FileLock::Method::RenameFolder;
+
+class TestLock : public FileLock
+{
+public:
+    explicit TestLock(const QString &file, WaitClock *clock = nullptr)
+        : FileLock(file, clock)
+    {
+        setMethod(currentMethod);
+    }
+};
+
 QStringList entriesIn(const TestFolder &folder)
 {
     return QDir(folder.path())
@@ -75,6 +88,8 @@ class TestFileLock : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
+    void init();
     void takesAndReleases();
     void olderCopyWaitsForOurLock();
     void busyWhileAnotherHoldsIt();
@@ -92,11 +107,24 @@ private slots:
     void busyStepsTriedAgainWithinTheCap();
 };
 
+void TestFileLock::initTestCase_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("folder renamed onto the lock") << int(FileLock::Method::RenameFolder);
+    QTest::newRow("folder made in place") << int(FileLock::Method::MakeFolder);
+}
+
+void TestFileLock::init()
+{
+    QFETCH_GLOBAL(int, method);
+    currentMethod = FileLock::Method(method);
+}
+
 void TestFileLock::takesAndReleases()
 {
     TestFolder folder;
     {
-        FileLock lock(u"CLASSES.txt"_s);
+        TestLock lock(u"CLASSES.txt"_s);
         QVERIFY(!FileLock::isHeldHere(u"CLASSES.txt"_s));
         QCOMPARE(lock.lock(0), FileLock::Outcome::Taken);
         QVERIFY(lock.isLocked());
@@ -120,7 +148,7 @@ void TestFileLock::olderCopyWaitsForOurLock()
     // An older copy of the program (QLockFile) meets our folder: it can
     // neither take it nor delete it, even when it thinks it stale.
     TestFolder folder;
-    FileLock lock(u"CLASSES.txt"_s);
+    TestLock lock(u"CLASSES.txt"_s);
     QCOMPARE(lock.lock(0), FileLock::Outcome::Taken);
     QLockFile older(folder.filePath(u"CLASSES.txt.lock"_s));
     older.setStaleLockTime(1);
@@ -132,11 +160,18 @@ void TestFileLock::olderCopyWaitsForOurLock()
 void TestFileLock::busyWhileAnotherHoldsIt()
 {
     TestFolder folder;
-    FileLock first(u"ELEVESCM1.txt"_s);
+    TestLock first(u"ELEVESCM1.txt"_s);
     QCOMPARE(first.lock(0), FileLock::Outcome::Taken);
 
+    // A PC that mounts the share another way, and so puts its lock in place
+    // the other way, waits for it too.
     FakeWaitClock clock;
-    FileLock second(u"ELEVESCM1.txt"_s, &clock);
+    for (const FileLock::Method method : {FileLock::Method::RenameFolder, FileLock::Method::MakeFolder}) {
+        TestLock other(u"ELEVESCM1.txt"_s, &clock);
+        other.setMethod(method);
+        QCOMPARE(other.lock(0), FileLock::Outcome::Busy);
+    }
+    TestLock second(u"ELEVESCM1.txt"_s, &clock);
     QCOMPARE(second.lock(3000), FileLock::Outcome::Busy);
     QVERIFY(clock.now - 1000000 >= 3000);
     QVERIFY(clock.now - 1000000 < 3200);
@@ -186,7 +221,7 @@ void TestFileLock::staleByTheFolderDate()
     }
 
     FakeWaitClock clock;
-    FileLock lock(u"DEFAUT.txt"_s, &clock);
+    TestLock lock(u"DEFAUT.txt"_s, &clock);
     QCOMPARE(lock.lock(0) == FileLock::Outcome::Taken, takenAtOnce);
     if (takenAtOnce) {
         QVERIFY(lock.isStillOurs());
@@ -206,9 +241,9 @@ void TestFileLock::aLiveLockStaysUntilItIsStale()
     TestFolder folder;
     otherPcLock(folder, u"Paul.txt.lock"_s, 0);
     FakeWaitClock clock;
-    FileLock lock(u"Paul.txt"_s, &clock);
+    TestLock lock(u"Paul.txt"_s, &clock);
     QCOMPARE(lock.lock(3000), FileLock::Outcome::Busy);
-    FileLock patient(u"Paul.txt"_s, &clock);
+    TestLock patient(u"Paul.txt"_s, &clock);
     const qint64 start = clock.now;
     QCOMPARE(patient.lock(20000), FileLock::Outcome::Taken);
     const qint64 waited = clock.now - start;
@@ -220,11 +255,11 @@ void TestFileLock::emptyLockFolderNeverBlocksForGood()
 {
     // A PC stopped while releasing its lock leaves the folder without its
     // owner file. Here a rename replaces an empty folder at once; a share
-    // refuses, and the folder goes once it is stale.
+    // refuses, as mkdir() does, and the folder goes once it is stale.
     TestFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(u"Paul.txt.lock"_s));
     FakeWaitClock clock;
-    FileLock lock(u"Paul.txt"_s, &clock);
+    TestLock lock(u"Paul.txt"_s, &clock);
     QCOMPARE(lock.lock(20000), FileLock::Outcome::Taken);
     QVERIFY(clock.now - 1000000 <= FileLock::staleAfterMs + 200);
     QVERIFY(lock.isStillOurs());
@@ -240,7 +275,7 @@ void TestFileLock::lockDatedInTheFutureAgedBySight()
     TestFolder folder;
     otherPcLock(folder, u"Fichier3.txt.lock"_s, 3600);
     FakeWaitClock clock;
-    FileLock lock(u"Fichier3.txt"_s, &clock);
+    TestLock lock(u"Fichier3.txt"_s, &clock);
     QCOMPARE(lock.lock(3000), FileLock::Outcome::Busy);
     QCOMPARE(lock.lock(3000), FileLock::Outcome::Busy);
     const qint64 seenSince = clock.now - 6000;
@@ -256,7 +291,7 @@ void TestFileLock::olderCopysLockRespectedWhileFresh()
         QLockFile older(folder.filePath(u"CLASSES.txt.lock"_s));
         QVERIFY(older.tryLock(0));
         FakeWaitClock clock;
-        FileLock lock(u"CLASSES.txt"_s, &clock);
+        TestLock lock(u"CLASSES.txt"_s, &clock);
         QCOMPARE(lock.lock(3000), FileLock::Outcome::Busy);
         older.unlock();
         QCOMPARE(lock.lock(0), FileLock::Outcome::Taken);
@@ -266,7 +301,7 @@ void TestFileLock::olderCopysLockRespectedWhileFresh()
     folder.write(u"CLASSES.txt.lock.rmlock"_s, "12345\nscriboline\nautre-poste\n");
     dateEntry(folder.filePath(u"CLASSES.txt.lock"_s), -60);
     dateEntry(folder.filePath(u"CLASSES.txt.lock.rmlock"_s), -60);
-    FileLock lock(u"CLASSES.txt"_s);
+    TestLock lock(u"CLASSES.txt"_s);
     QCOMPARE(lock.lock(0), FileLock::Outcome::Taken);
     lock.unlock();
     QCOMPARE(entriesIn(folder), QStringList());
@@ -277,10 +312,10 @@ void TestFileLock::lockTakenOverIsNotReleasedByItsFormerOwner()
     // A holder that worked past the stale time lost its lock: it must see
     // so before replacing its file, and must not release the new owner's.
     TestFolder folder;
-    FileLock slow(u"CLASSES.txt"_s);
+    TestLock slow(u"CLASSES.txt"_s);
     QCOMPARE(slow.lock(0), FileLock::Outcome::Taken);
     dateEntry(ownerFileOf(folder, u"CLASSES.txt.lock"_s), -30);
-    FileLock other(u"CLASSES.txt"_s);
+    TestLock other(u"CLASSES.txt"_s);
     QCOMPARE(other.lock(0), FileLock::Outcome::Taken);
     QVERIFY(!slow.isStillOurs());
     QVERIFY(other.isStillOurs());
@@ -293,7 +328,7 @@ void TestFileLock::lockTakenOverIsNotReleasedByItsFormerOwner()
     dateEntry(owner, -30);
     other.refresh();
     FakeWaitClock clock;
-    FileLock third(u"CLASSES.txt"_s, &clock);
+    TestLock third(u"CLASSES.txt"_s, &clock);
     QCOMPARE(third.lock(1000), FileLock::Outcome::Busy);
     QVERIFY(other.isStillOurs());
     QVERIFY(QFileInfo(owner).lastModified().secsTo(QDateTime::currentDateTime()) < 10);
@@ -316,7 +351,7 @@ void TestFileLock::leftoversOfStoppedPcsGoAfterAnHour()
     dateEntry(folder.filePath(u"CLASSES.txt.lock.ancien"_s), -2 * 3600);
     otherPcLock(folder, u"CLASSES.txt.lock"_s, -60);
 
-    FileLock lock(u"CLASSES.txt"_s);
+    TestLock lock(u"CLASSES.txt"_s);
     QCOMPARE(lock.lock(0), FileLock::Outcome::Taken);
     lock.unlock();
     QCOMPARE(entriesIn(folder), (QStringList{u"CLASSES.txt.lock.ancien"_s, u"CLASSES.txt.lock.~scriboline-Xy34Zw"_s}));
@@ -327,7 +362,7 @@ void TestFileLock::cannotCreateInReadOnlyFolder()
     const auto mount = ScratchMount::readOnlyTmpfs();
     if (!mount->isMounted())
         QSKIP(qPrintable(mount->whyNot()));
-    FileLock lock(mount->path() + u"/CLASSES.txt"_s);
+    TestLock lock(mount->path() + u"/CLASSES.txt"_s);
     QCOMPARE(lock.lock(3000), FileLock::Outcome::Failed);
     QCOMPARE(lock.errorNumber(), EROFS);
 }
@@ -335,7 +370,7 @@ void TestFileLock::cannotCreateInReadOnlyFolder()
 void TestFileLock::nameTooLong()
 {
     TestFolder folder;
-    FileLock lock(QString(250, u'a') + u".txt"_s);
+    TestLock lock(QString(250, u'a') + u".txt"_s);
     QCOMPARE(lock.lock(0), FileLock::Outcome::Failed);
     QCOMPARE(lock.errorNumber(), ENAMETOOLONG);
     QCOMPARE(entriesIn(folder), QStringList());

@@ -143,8 +143,13 @@ def run_copies(tool, scenario, dirs, plans, spread, seed):
         try:
             _, err = p.communicate(timeout=120)
         except subprocess.TimeoutExpired:
+            # A copy stuck in the share client (a hung mount) cannot even be
+            # killed: say so rather than wait for it for good.
             p.kill()
-            _, err = p.communicate()
+            try:
+                _, err = p.communicate(timeout=10)
+            except subprocess.TimeoutExpired:
+                raise SystemExit("a copy of %s is stuck in the share client: the mount no longer answers" % tool)
             err = b"(no answer after 120 s) " + err
         out.append((p.returncode, err.decode("utf-8", errors="replace").strip()))
     return out

@@ -25,6 +25,8 @@ teardown() {
     if [ -f "$base/teardown.sh" ]; then
         bash "$base/teardown.sh"
     fi
+    # A client whose mount hung keeps its stuck callers until it is killed.
+    pkill -9 -f "^smbnetfs $base/" 2>/dev/null || true
 }
 
 case ${1:-} in
