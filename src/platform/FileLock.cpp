@@ -212,6 +212,7 @@ int FileLock::prepare()
         if (errno != EEXIST || attempt == 100)
             return errno;
     }
+    m_preparedOnce = true;
     if (const int failed = writeOwnerFile(nativePath(folder) + '/' + m_ownerName)) {
         ::rmdir(nativePath(folder).constData());
         return failed;
@@ -230,7 +231,9 @@ int FileLock::claim(bool *final)
 int FileLock::claimByRename(bool *final)
 {
     if (const int failed = prepare()) {
-        *final = failed != EIO; // a share client resting after an error
+        // A share client resting after an error, or one that does not show
+        // a folder just made (the folder's own ENOENT came first, from mkdir).
+        *final = failed != EIO && !(failed == ENOENT && m_preparedOnce);
         return failed;
     }
     if (::rename(nativePath(m_prepared).constData(), nativePath(m_lockPath).constData()) != 0) {
@@ -259,13 +262,29 @@ int FileLock::claimByMkdir(bool *final)
         return failed;
     }
     // Ours, though without its owner for a moment: a folder that young is
-    // never stale.
+    // never stale. It may vanish meanwhile (a PC renaming its own folder
+    // onto it replaces an empty one on some clients): try again.
     if (const int failed = writeOwnerFile(nativePath(ownerPath()))) {
         ::rmdir(lock.constData());
-        *final = failed != EIO;
+        *final = failed != EIO && failed != ENOENT;
         return failed;
     }
     return 0;
+}
+
+bool FileLock::aloneInLock() const
+{
+    DIR *dir = ::opendir(nativePath(m_lockPath).constData());
+    if (!dir)
+        return false;
+    bool alone = true;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && name != m_ownerName)
+            alone = false;
+    }
+    ::closedir(dir);
+    return alone;
 }
 
 void FileLock::discardPrepared()
@@ -420,7 +439,15 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
     for (;;) {
         bool retryNow = false;
         bool final = false;
-        const int answer = claim(&final);
+        int answer = claim(&final);
+        if (answer == 0 && !aloneInLock()) {
+            // Two PCs that mount the share in different ways met in an empty
+            // folder: whoever finds another owner beside its own backs off.
+            // When both did, the folder is left empty: the last one out removes it.
+            ::unlink(nativePath(ownerPath()).constData());
+            ::rmdir(nativePath(m_lockPath).constData());
+            answer = EEXIST;
+        }
         if (answer == 0) {
             m_locked = true;
             ++heldHere()[absoluteKey(m_file)];
@@ -451,7 +478,8 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
             qint64 now = 0;
             int error = 0;
             if (!folderNow(&now, &error)) {
-                if (error != EIO) {
+                // A share client may refuse a new file for a moment too.
+                if (error != EIO && error != ENOENT) {
                     discardPrepared();
                     m_error = error;
                     return Outcome::Failed;

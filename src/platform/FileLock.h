@@ -26,7 +26,8 @@
 //   there the folder is made in place with mkdir(), which that client keeps
 //   exclusive, and then gets its owner file. Both make the same lock: PCs
 //   mounting one share in different ways respect each other's. A folder
-//   seen without its owner file is aged by its own date.
+//   seen without its owner file is aged by its own date; a PC that finds
+//   another owner file beside its own in the lock it just took backs off.
 // - A lock is stale when its owner file is more than staleAfterMs old on the
 //   folder's own clock: the date the file system gives a file written there
 //   just now, never this PC's clock, so PCs whose clocks disagree never take
@@ -133,6 +134,8 @@ private:
     int claimByRename(bool *final);
     int claimByMkdir(bool *final);
     int writeOwnerFile(const QByteArray &path);
+    // True when the lock folder holds our owner file and nothing else.
+    bool aloneInLock() const;
     void discardPrepared();
     int lookAtHolder(Holder *holder) const;
     void clear(const Holder &stale, qint64 nowNs);
@@ -149,8 +152,9 @@ private:
     Method m_method;
     int m_error = 0;
     bool m_locked = false;
-    QString m_prepared;     // our folder, not yet renamed
-    QByteArray m_ownerName; // our owner file's name
+    QString m_prepared;          // our folder, not yet renamed
+    bool m_preparedOnce = false; // our folder could be made here
+    QByteArray m_ownerName;      // our owner file's name
     bool m_haveFolderClock = false;
     qint64 m_folderClockNs = 0;   // the folder's date of the probe file
     qint64 m_folderClockAtMs = 0; // wait clock when it was written
