@@ -135,7 +135,7 @@ def run_copies(tool, scenario, dirs, plans, spread, seed):
     start = time.monotonic()
     for p, moment in zip(procs, moments):
         while time.monotonic() - start < moment:
-            time.sleep(min(0.005, moment - (time.monotonic() - start)))
+            time.sleep(max(0.0, min(0.005, moment - (time.monotonic() - start))))
         p.stdin.write(b"go\n")
         p.stdin.flush()
     out = []
