@@ -36,8 +36,6 @@ QString warning(Kind kind)
     switch (kind) {
     case Kind::Smbnetfs:
         return messages::folderOnSmbnetfs();
-    case Kind::Gvfs:
-        return messages::folderOnGvfs();
     default:
         return {};
     }

@@ -24,8 +24,9 @@ Kind kindOfType(const QString &mountType);
 Kind kindOf(const QString &folder, const QByteArray &mountInfo);
 
 // The warning for a class folder on storage that the share probes
-// (tests/share/PROBES.md) show losing saves when several PCs save at once;
-// empty for the others.
+// (tests/share/PROBES.md) show refusing saves for a while after an error
+// (smbnetfs); empty for the others, gvfs included since the program's lock
+// and appends hold there.
 QString warning(Kind kind);
 
 } // namespace folderstorage

@@ -959,20 +959,9 @@ QString folderStorageTitle()
 QString folderOnSmbnetfs()
 {
     return QStringLiteral("Le dossier de classe se trouve sur un partage réseau monté avec smbnetfs. "
-                          "Avec ce montage, quand plusieurs ordinateurs enregistrent au même moment, un "
-                          "enregistrement peut échouer, et le partage refuse ensuite tout pendant quelques "
-                          "secondes. Si un message d'erreur apparaît, attendez un instant, puis recommencez.\n\n"
-                          "Pour toute une classe, demandez à la personne qui s'occupe des ordinateurs de l'école "
-                          "de monter le partage d'une autre façon.");
-}
-
-QString folderOnGvfs()
-{
-    return QStringLiteral("Le dossier de classe se trouve sur un partage réseau ouvert par le gestionnaire de "
-                          "fichiers (gvfs). Avec cet accès, quand plusieurs ordinateurs enregistrent au même "
-                          "moment, une liste peut sembler vide un court instant et des résultats peuvent être "
-                          "perdus. Si une liste semble vide ou qu'un message d'erreur apparaît, attendez un "
-                          "instant, puis recommencez.\n\n"
+                          "Avec ce montage, après une erreur du réseau, le partage refuse tout pendant quelques "
+                          "secondes : un enregistrement peut alors échouer. Si un message d'erreur apparaît, "
+                          "attendez un instant, puis recommencez.\n\n"
                           "Pour toute une classe, demandez à la personne qui s'occupe des ordinateurs de l'école "
                           "de monter le partage d'une autre façon.");
 }

@@ -196,7 +196,6 @@ QString aboutVersion(const QString &version);
 // --- Class folder -----------------------------------------------------------
 QString folderStorageTitle();
 QString folderOnSmbnetfs();
-QString folderOnGvfs();
 
 // --- Parts of the program loaded on first use --------------------------------
 // file: the plugin that could not be loaded.

@@ -111,7 +111,7 @@ private slots:
         QTest::addColumn<QString>("warning");       // empty: no box
         QTest::newRow("local disk") << QByteArray("ext4") << QString();
         QTest::newRow("smbnetfs share") << QByteArray("fuse.smbnetfs") << messages::folderOnSmbnetfs();
-        QTest::newRow("gvfs share") << QByteArray("fuse.gvfsd-fuse") << messages::folderOnGvfs();
+        QTest::newRow("gvfs share") << QByteArray("fuse.gvfsd-fuse") << QString();
         QTest::newRow("kernel SMB client") << QByteArray("cifs") << QString();
         QTest::newRow("USB key") << QByteArray("vfat") << QString();
         QTest::newRow("mount table unknown") << QByteArray() << QString();

@@ -157,9 +157,8 @@ private slots:
     {
         using K = folderstorage::Kind;
         QVERIFY(!folderstorage::warning(K::Smbnetfs).isEmpty());
-        QVERIFY(!folderstorage::warning(K::Gvfs).isEmpty());
-        QVERIFY(folderstorage::warning(K::Smbnetfs) != folderstorage::warning(K::Gvfs));
-        for (K quiet : {K::LocalDisk, K::KernelSmb, K::Nfs, K::RemovableDisk, K::OtherFuse})
+        // The lock and the appends hold through gvfs: nothing to warn of.
+        for (K quiet : {K::LocalDisk, K::Gvfs, K::KernelSmb, K::Nfs, K::RemovableDisk, K::OtherFuse})
             QVERIFY(folderstorage::warning(quiet).isEmpty());
     }
 
