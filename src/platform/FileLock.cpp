@@ -278,9 +278,16 @@ bool FileLock::aloneInLock() const
     if (!dir)
         return false;
     bool alone = true;
+    const QByteArray lock = nativePath(m_lockPath);
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (name != "." && name != ".." && name != m_ownerName)
+        if (name == "." || name == ".." || name == m_ownerName)
+            continue;
+        // A share client may still list a stale owner file cleared just now.
+        struct stat st
+        {
+        };
+        if (::lstat((lock + '/' + name).constData(), &st) == 0 || errno != ENOENT)
             alone = false;
     }
     ::closedir(dir);
