@@ -1,11 +1,13 @@
 #include "CommandLine.h"
 
 #include "platform/Messages.h"
+#include "platform/UnknownOption.h"
 #include "platform/Version.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QList>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -64,10 +66,14 @@ Request earlyRequest(const QStringList &rawArguments)
         const QString &arg = rawArguments.at(i);
         if (arg == QLatin1String("--"))
             break;
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help"))
+        if (arg == QLatin1String("--help"))
             return Request::Help;
-        if (arg == QLatin1String("-v") || arg == QLatin1String("--version"))
+        if (arg == QLatin1String("--version"))
             return Request::Version;
+        // "-h", "-v", and both written together ("-hv"): the first one wins.
+        static const QRegularExpression shortOnes(QStringLiteral("^-[hv]+$"));
+        if (shortOnes.match(arg).hasMatch())
+            return arg.at(1) == QLatin1Char('h') ? Request::Help : Request::Version;
     }
     return Request::Run;
 }
@@ -105,10 +111,7 @@ Arguments parse(const QStringList &arguments)
     Arguments result;
     if (!parser.parse(arguments)) {
         result.exitCode = 2;
-        const QStringList unknown = parser.unknownOptionNames();
-        const QString name = unknown.isEmpty() ? QString() : unknown.first();
-        const QString option = name.size() == 1 ? QLatin1Char('-') + name : QStringLiteral("--") + name;
-        result.message = messages::unknownOption(kCommand, option);
+        result.message = messages::unknownOption(kCommand, unknownOptionShown(parser, arguments));
         return result;
     }
     const QStringList positional = parser.positionalArguments();

@@ -7,6 +7,7 @@
 #include "WordListChecker.h"
 #include "core/LevelTable.h"
 #include "platform/Messages.h"
+#include "platform/UnknownOption.h"
 #include "platform/Version.h"
 
 #include "core/ClassFolder.h"
@@ -54,9 +55,7 @@ int main(int argc, char *argv[])
     const QString firstList = WordListFile::fileName(1);
     const QString lastList = WordListFile::fileName(levels::count);
     if (!parser.parse(app.arguments())) {
-        const QString name = parser.unknownOptionNames().value(0);
-        err << messages::unknownOption(kCommand,
-                                       name.size() == 1 ? QLatin1Char('-') + name : QStringLiteral("--") + name);
+        err << messages::unknownOption(kCommand, unknownOptionShown(parser, app.arguments()));
         return 2;
     }
     if (parser.isSet(help)) {

@@ -53,6 +53,8 @@ void TestCommandLine::earlyRequest_data()
     QTest::newRow("after --, a folder's name") << line("scriboline -- --help") << Request::Run;
     QTest::newRow("the program's own name") << line("--help") << Request::Run;
     QTest::newRow("-help is not --help") << line("scriboline -help") << Request::Run;
+    QTest::newRow("-h and -v together") << line("scriboline -hv") << Request::Help;
+    QTest::newRow("-v and -h together") << line("scriboline -vh") << Request::Version;
 }
 
 void TestCommandLine::earlyRequest()
@@ -125,6 +127,9 @@ void TestCommandLine::parse_data()
     QTest::newRow("unknown short option")
         << line("scriboline -x /srv/ce1") << 2
         << QStringLiteral("scriboline : option inconnue « -x ». Pour l'aide : scriboline --help\n") << QString();
+    QTest::newRow("a value given to --help")
+        << line("scriboline --help=x") << 2
+        << QStringLiteral("scriboline : option inconnue « --help=x ». Pour l'aide : scriboline --help\n") << QString();
     QTest::newRow("two folders")
         << line("scriboline /srv/ce1 /srv/ce2") << 2
         << QStringLiteral("scriboline : un seul dossier de classe peut être donné. Pour l'aide : scriboline --help\n")

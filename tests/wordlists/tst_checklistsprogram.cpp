@@ -127,6 +127,9 @@ void TestCheckListsProgram::commandLine_data()
                                     << QString()
                                     << QStringLiteral("scriboline-check-lists : option inconnue « --verbose ». "
                                                       "Pour l'aide : scriboline-check-lists --help");
+    QTest::newRow("a value given to --help") << QStringList{QStringLiteral("--help=x")} << 2 << QString()
+                                             << QStringLiteral("scriboline-check-lists : option inconnue « --help=x ». "
+                                                               "Pour l'aide : scriboline-check-lists --help");
     QTest::newRow("no folder") << QStringList() << 1 << QString() << usage;
     QTest::newRow("two folders") << QStringList{QStringLiteral("/tmp"), QStringLiteral("/tmp")} << 1 << QString()
                                  << usage;
