@@ -23,7 +23,9 @@ public:
     virtual QString input(QWidget *parent, const QString &title, const QString &prompt) = 0;
     // As input(), with the typed characters hidden; *accepted tells OK from Cancel.
     virtual QString secret(QWidget *parent, const QString &title, const QString &prompt, bool *accepted) = 0;
-    // A "save as" file chooser; empty when cancelled.
+    // A "save as" file chooser; empty when cancelled. A name typed without an
+    // ending gets suggestedPath's, before the chooser asks whether to
+    // replace an existing file.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                                  const QString &filter) = 0;
     // An "open" file chooser; empty when cancelled.

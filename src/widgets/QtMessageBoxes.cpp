@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,6 +76,11 @@ QString runFileDialog(QWidget *parent, const QString &title, const QString &path
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A name typed without an ending gets the suggested one before the
+    // dialog checks whether it would replace a file ("Résultats" would
+    // otherwise become an existing "Résultats.csv" unasked).
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(QFileInfo(path).suffix());
     placeBox(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -34,6 +35,8 @@ private slots:
     void frenchButtons_data();
     void frenchButtons();
     void fileDialogInFrench();
+    void savedNameGetsTheSuggestedEnding_data();
+    void savedNameGetsTheSuggestedEnding();
 
 private:
     struct Seen
@@ -232,6 +235,58 @@ void TestQtMessageBoxes::fileDialogInFrench()
         for (const char *english : {"Look in", "Save", "Cancel", "File name", "Files of type"})
             QVERIFY2(!text.contains(QLatin1String(english)), qPrintable(text));
     }
+}
+
+void TestQtMessageBoxes::savedNameGetsTheSuggestedEnding_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("asked"); // whether to replace a file
+    QTest::newRow("a new name") << QStringLiteral("Nouveau") << QStringLiteral("Nouveau.csv") << false;
+    // The ending comes before the check, so the existing file is not
+    // replaced unasked.
+    QTest::newRow("an existing file, typed without its ending")
+        << QStringLiteral("Résultats CM1") << QStringLiteral("Résultats CM1.csv") << true;
+    QTest::newRow("with the ending") << QStringLiteral("Résultats CM1.csv") << QStringLiteral("Résultats CM1.csv")
+                                     << true;
+}
+
+void TestQtMessageBoxes::savedNameGetsTheSuggestedEnding()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("Résultats CM1.csv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    Opener opener;
+    bool questionShown = false;
+    QString chosen;
+    answer(
+        [&] {
+            chosen = m_boxes.saveFileName(&opener.window, QStringLiteral("Exporter"),
+                                          dir.filePath(QStringLiteral("Résultats CM1.csv")),
+                                          QStringLiteral("Tableaux (*.csv)"));
+        },
+        [&](QDialog *box) {
+            auto *dialog = qobject_cast<QFileDialog *>(box);
+            QVERIFY(dialog);
+            dialog->selectFile(typed);
+            // The question, if any, opens within accept(): answered from a
+            // timer that looks for it while it runs.
+            QTimer lookForQuestion;
+            connect(&lookForQuestion, &QTimer::timeout, this, [&] {
+                if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    questionShown = true;
+                    question->button(QMessageBox::Yes)->click();
+                }
+            });
+            lookForQuestion.start(10);
+            box->accept(); // QFileDialog::accept(), through the public QDialog one
+        });
+    QCOMPARE(questionShown, asked);
+    QCOMPARE(QFileInfo(chosen).fileName(), saved);
 }
 
 QTEST_MAIN(TestQtMessageBoxes)
