@@ -1,14 +1,10 @@
 #include "LazyPasswordHasher.h"
 
-#include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "platform/PasswordHasherFactory.h"
 
-#include <QApplication>
-
-LazyPasswordHasher::LazyPasswordHasher(const QString &pluginFolder, MessageBoxes &boxes)
+LazyPasswordHasher::LazyPasswordHasher(const QString &pluginFolder)
     : m_plugin(pluginFolder, QStringLiteral("passwordhash"))
-    , m_boxes(boxes)
 {
 }
 
@@ -30,6 +26,10 @@ QByteArray LazyPasswordHasher::pbkdf2Sha256(const QByteArray &password, const QB
 {
     if (PasswordHasher *real = hasher())
         return real->pbkdf2Sha256(password, salt, iterations, keyBytes);
-    m_boxes.error(QApplication::activeWindow(), messages::passwordPartMissing(m_plugin.filePath()));
     return {};
+}
+
+QString LazyPasswordHasher::unavailableReason() const
+{
+    return hasher() ? QString() : messages::passwordPartMissing(m_plugin.filePath());
 }

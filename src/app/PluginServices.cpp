@@ -6,7 +6,7 @@ PluginServices::PluginServices(const QString &pluginFolder, MessageBoxes &boxes)
     : sounds(pluginFolder, boxes)
     , printing(pluginFolder)
     , charts(pluginFolder, boxes)
-    , hasher(pluginFolder, boxes)
+    , hasher(pluginFolder)
 {
 }
 

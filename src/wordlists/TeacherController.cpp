@@ -1,5 +1,6 @@
 #include "TeacherController.h"
 #include "platform/Messages.h"
+#include "platform/PasswordHasher.h"
 
 #include "EditorPage.h"
 #include "PasswordDialog.h"
@@ -48,10 +49,12 @@ void TeacherController::onPasswordOk(const QString &typed)
 {
     if (m_passwords.matches(typed)) {
         m_session.applyMenuEvent(MenuEvent::PasswordAccepted);
-    } else {
-        m_session.applyMenuEvent(MenuEvent::PasswordRefused);
-        m_services.boxes->error(m_passwordDialog, messages::wrongPassword());
+        return;
     }
+    m_session.applyMenuEvent(MenuEvent::PasswordRefused);
+    // A stored password that could not be checked was not mistyped.
+    const QString unavailable = m_services.hasher->unavailableReason();
+    m_services.boxes->error(m_passwordDialog, unavailable.isEmpty() ? messages::wrongPassword() : unavailable);
 }
 
 void TeacherController::onPasswordCancelled()
@@ -71,6 +74,11 @@ void TeacherController::changePassword()
     const QString title = messages::changePasswordTitle();
     if (m_passwords.source() == PasswordStore::Source::System) {
         m_services.boxes->error(m_startPage, messages::passwordFixedBySystem(m_passwords.places().systemFile));
+        return;
+    }
+    // No new password can be stored without the hash: say so before asking.
+    if (const QString unavailable = m_services.hasher->unavailableReason(); !unavailable.isEmpty()) {
+        m_services.boxes->error(m_startPage, unavailable);
         return;
     }
     // A pupil at a PC the teacher left unlocked must not be able to lock

@@ -1,6 +1,7 @@
 #include "FakeServices.h"
 #include "TestFolder.h"
 #include "Windows.h"
+#include "app/LazyPasswordHasher.h"
 #include "app/PluginLoader.h"
 #include "app/PluginServices.h"
 #include "app/ScribolineApp.h"
@@ -12,6 +13,7 @@
 #include "platform/Messages.h"
 #include "widgets/Fonts.h"
 #include "wordlists/PasswordDialog.h"
+#include "wordlists/PasswordStore.h"
 #include "wordlists/TeacherController.h"
 
 #include <QAction>
@@ -275,11 +277,33 @@ void TestPlugins::chartMissingForAWindowAlreadyGone()
 void TestPlugins::passwordHashMissing()
 {
     QTemporaryDir noPlugins;
-    FakeMessageBoxes boxes;
-    LazyPasswordHasher hasher(noPlugins.path(), boxes);
+    LazyPasswordHasher hasher(noPlugins.path());
     QVERIFY(hasher.pbkdf2Sha256("KT47MWXZ", "salt", 10, 32).isEmpty());
-    QCOMPARE(boxes.errors(),
-             QStringList{messages::passwordPartMissing(noPlugins.filePath(u"libscriboline_passwordhash.so"_s))});
+    const QString missing = messages::passwordPartMissing(noPlugins.filePath(u"libscriboline_passwordhash.so"_s));
+    QCOMPARE(hasher.unavailableReason(), missing);
+
+    // A password stored in the class folder cannot be checked: the teacher
+    // is told why, once, and not that the password was wrong.
+    TestFolder folder;
+    FakeServices fakes;
+    QString error;
+    QVERIFY2(PasswordStore(fakes.hasher, PasswordStore::programPlaces()).change(u"Secret"_s, &error),
+             qPrintable(error));
+    Services services = fakes.services();
+    services.hasher = &hasher;
+    ScribolineApp app(services);
+    app.start();
+    menuItem(app.startPage(), u"mnuMotDePasse"_s)->trigger();
+    PasswordDialog *dialog = app.teacher().passwordDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->passwordBox(), u"Secret"_s);
+    dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
+    QCOMPARE(fakes.boxes.errors(), QStringList{missing});
+    QVERIFY(!menuItem(app.startPage(), u"mnuChanger"_s)->isEnabled());
+    // Nor can a new one be stored: said before anything is asked.
+    app.teacher().changePassword();
+    QCOMPARE(fakes.boxes.errors(), (QStringList{missing, missing}));
+    QVERIFY(QFile::exists(u"scriboline.ini"_s));
 }
 
 // The real plugins, as the program in the build tree loads them.
