@@ -9,6 +9,7 @@
 #include "ProgramFiles.h"
 #include "ResultFile.h"
 #include "StorageLimits.h"
+#include "platform/FileLock.h"
 #include "platform/FileNames.h"
 #include "platform/TextFile.h"
 
@@ -56,13 +57,23 @@ QString sameNameIn(const QStringList &lines, const QString &pupil, const QString
     return {};
 }
 
-// Whether DEFAUT.txt names this pupil of this class; a write-protected file
-// that would have to change refuses the whole change, as the default-pupil
-// commands do.
-bool defaultNames(const QString &className, const QString &pupil, bool *names, QString *error)
+// Whether DEFAUT.txt names this pupil of this class. When it does, its lock
+// is taken (and held by the caller's lock object until the change is done)
+// and it is read again under it, as another PC may be setting it. A
+// write-protected file that would have to change refuses the whole change,
+// as the default-pupil commands do.
+bool defaultNames(FileLock *lock, const QString &className, const QString &pupil, bool *names, QString *error)
 {
-    const std::optional<DefaultPupil> current = DefaultPupilFile().restore();
-    *names = current && current->className == className && current->pupil == pupil;
+    const auto namesPupil = [&] {
+        const std::optional<DefaultPupil> current = DefaultPupilFile().restore();
+        return current && current->className == className && current->pupil == pupil;
+    };
+    *names = namesPupil();
+    if (!*names)
+        return true;
+    if (!lock->take(FileLock::waitMs, error))
+        return false;
+    *names = namesPupil();
     if (!*names)
         return true;
     const QFileInfo file(programfiles::defaultPupil());
@@ -115,7 +126,8 @@ PupilChanges::Outcome PupilChanges::move(const QString &pupil, const QString &fr
             return false;
         }
         bool defaultFollows = false;
-        if (!defaultNames(fromClass, pupil, &defaultFollows, error))
+        FileLock defaultLock(programfiles::defaultPupil());
+        if (!defaultNames(&defaultLock, fromClass, pupil, &defaultFollows, error))
             return false;
         if (toList.lines.size() >= storagelimits::lists.maxLines) {
             *error = messages::listFull(to.fileName(), storagelimits::lists.maxLines);
@@ -181,7 +193,8 @@ PupilChanges::Outcome PupilChanges::rename(const QString &className, const QStri
         for (const ClassFolder::Place &place : folder.placesOf(oldName, className))
             outcome.classesSharingResults << place.className;
         bool defaultFollows = false;
-        if (!defaultNames(className, oldName, &defaultFollows, error))
+        FileLock defaultLock(programfiles::defaultPupil());
+        if (!defaultNames(&defaultLock, className, oldName, &defaultFollows, error))
             return false;
 
         FileChange change(m_steps);
@@ -223,7 +236,8 @@ PupilChanges::Outcome PupilChanges::remove(const QString &className, const QStri
             || !readList(classes, &classLines, error))
             return false;
         bool defaultGoes = false;
-        if (!defaultNames(className, pupil, &defaultGoes, error))
+        FileLock defaultLock(programfiles::defaultPupil());
+        if (!defaultNames(&defaultLock, className, pupil, &defaultGoes, error))
             return false;
 
         FileChange change(m_steps);
