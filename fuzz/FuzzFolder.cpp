@@ -11,12 +11,13 @@ namespace fuzzfolder {
 
 void enter()
 {
-    static QTemporaryDir *folder = nullptr;
-    if (folder)
-        return;
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    folder = new QTemporaryDir(base + QStringLiteral("/scriboline-fuzz-XXXXXX"));
-    if (!folder->isValid() || !QDir::setCurrent(folder->path()))
+    // A static object, not a leaked one: removed with what the runs left in
+    // it when the fuzzer exits.
+    static const QString base =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    static QTemporaryDir folder(base + QStringLiteral("/scriboline-fuzz-XXXXXX"));
+    static const bool entered = folder.isValid() && QDir::setCurrent(folder.path());
+    if (!entered)
         std::abort();
 }
 
