@@ -168,6 +168,19 @@ def prepare(scenario, folder, round_no):
     return {RESULTS: None}
 
 
+def count_left_behind(folders, stats):
+    """Counts what is left beside the program's own files, as both mounts see it: locks, temporary files."""
+    left = []
+
+    def clean():
+        left[:] = sorted((set(os.listdir(folders[0])) | set(os.listdir(folders[1]))) - OWN_FILES)
+        return not left
+    if not poll(clean):
+        stats["rounds with files left behind"] += 1
+        for x in left:
+            stats["left behind"][x] = stats["left behind"].get(x, 0) + 1
+
+
 def check(scenario, folders, plans, outcomes, initial, stats):
     """Compares the folder, as each mount sees it once they agree, with what the copies were told."""
     problems = []
@@ -235,16 +248,7 @@ def check(scenario, folders, plans, outcomes, initial, stats):
         if stats["lost (silently)"] + stats["torn"] > silent_before:
             problems.append("%s holds %r; the copies wrote %r" % (
                 RESULTS, lines, [v for (_, v), saved in zip(plans, ok) if saved]))
-    # anything but the program's own files is left behind: locks, temporary files
-    left = []
-
-    def clean():
-        left[:] = sorted((set(os.listdir(folders[0])) | set(os.listdir(folders[1]))) - OWN_FILES)
-        return not left
-    if not poll(clean):
-        stats["rounds with files left behind"] += 1
-        for x in left:
-            stats["left behind"][x] = stats["left behind"].get(x, 0) + 1
+    count_left_behind(folders, stats)
     return problems
 
 
@@ -288,15 +292,7 @@ def killed_holder(tool, folders, rounds, stats):
         if sorted(lines) != sorted(INITIAL_PUPILS + [newcomer]):
             stats["lost (told)"] += 1
             problems.append("round %d: %s holds %r" % (r + 1, LIST, lines))
-        left = []
-
-        def clean():
-            left[:] = sorted((set(os.listdir(folders[0])) | set(os.listdir(folders[1]))) - OWN_FILES)
-            return not left
-        if not poll(clean):
-            stats["rounds with files left behind"] += 1
-            for x in left:
-                stats["left behind"][x] = stats["left behind"].get(x, 0) + 1
+        count_left_behind(folders, stats)
     stats["seconds until a save went through"] = waits
     return problems
 
