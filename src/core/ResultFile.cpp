@@ -74,6 +74,11 @@ bool ResultFile::remove(QString *error) const
 {
     if (!hasSafeName())
         return true;
+    // Under the file's lock: a series ending on another PC meanwhile is
+    // either recorded before, or creates the file anew after.
+    FileLock lock(m_fileName);
+    if (!lock.take(FileLock::waitMs, error))
+        return false;
     return TextFile::remove(m_fileName, error);
 }
 
