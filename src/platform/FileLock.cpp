@@ -118,6 +118,30 @@ bool busyOrResting(int error)
     return error == EBUSY || error == ETXTBSY || error == EIO;
 }
 
+// Type, size and date of an entry as the file server has them: a share
+// client may answer with what it set itself when this PC made the entry (its
+// own clock), and another process of this PC must not judge the age of a
+// lock by that. 0 or errno.
+int lstatOnServer(const QByteArray &path, struct stat *st)
+{
+    struct statx fresh
+    {
+    };
+    if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC,
+                STATX_TYPE | STATX_SIZE | STATX_MTIME, &fresh)
+        == 0) {
+        *st = {};
+        st->st_mode = fresh.stx_mode;
+        st->st_size = off_t(fresh.stx_size);
+        st->st_mtim.tv_sec = time_t(fresh.stx_mtime.tv_sec);
+        st->st_mtim.tv_nsec = long(fresh.stx_mtime.tv_nsec);
+        return 0;
+    }
+    if (errno != ENOSYS && errno != EINVAL)
+        return errno;
+    return ::lstat(path.constData(), st) == 0 ? 0 : errno;
+}
+
 int unlinkChecked(const QByteArray &path)
 {
     return ::unlink(path.constData()) == 0 ? 0 : errno;
@@ -311,8 +335,8 @@ int FileLock::lookAtHolder(Holder *holder) const
     struct stat st
     {
     };
-    if (::lstat(lock.constData(), &st) != 0)
-        return errno;
+    if (const int failed = lstatOnServer(lock, &st))
+        return failed;
     *holder = Holder();
     holder->mtimeNs = nanoseconds(st.st_mtim);
     if (!S_ISDIR(st.st_mode)) {
@@ -336,7 +360,7 @@ int FileLock::lookAtHolder(Holder *holder) const
         struct stat owner
         {
         };
-        if (::lstat((lock + '/' + name).constData(), &owner) != 0)
+        if (lstatOnServer(lock + '/' + name, &owner) != 0)
             continue; // deleted meanwhile
         holder->owners.append(name);
         newest = qMax(newest, nanoseconds(owner.st_mtim));
@@ -361,18 +385,18 @@ bool FileLock::folderNow(qint64 *nowNs, int *error)
             *error = failed;
             return false;
         }
-        struct stat st
-        {
-        };
-        const bool dated = ::fstat(fd, &st) == 0;
-        const int statError = errno;
+        // Written and closed, then dated by the server: a share client may
+        // give a file it has just created this PC's time.
+        SafeSave::writeAll(fd, QByteArrayLiteral("x"));
         ::close(fd);
+        timespec written{};
+        const int dated = SafeSave::dateOnServer(probe, &written);
         ::unlink(nativePath(probe).constData());
-        if (!dated) {
-            *error = statError;
+        if (dated != 0) {
+            *error = dated;
             return false;
         }
-        m_folderClockNs = nanoseconds(st.st_mtim);
+        m_folderClockNs = nanoseconds(written);
         m_folderClockAtMs = m_clock->elapsedMs();
         m_haveFolderClock = true;
     }

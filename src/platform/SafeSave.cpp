@@ -145,6 +145,28 @@ int SafeSave::createTemporary(const QString &path, QString *temporaryPath, int *
     return EEXIST;
 }
 
+int SafeSave::dateOnServer(const QString &path, timespec *mtime)
+{
+    struct statx fresh
+    {
+    };
+    if (::statx(AT_FDCWD, nativePath(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_MTIME, &fresh)
+        == 0) {
+        mtime->tv_sec = time_t(fresh.stx_mtime.tv_sec);
+        mtime->tv_nsec = long(fresh.stx_mtime.tv_nsec);
+        return 0;
+    }
+    if (errno != ENOSYS && errno != EINVAL)
+        return errno;
+    struct stat st
+    {
+    };
+    if (::lstat(nativePath(path).constData(), &st) != 0)
+        return errno;
+    *mtime = st.st_mtim;
+    return 0;
+}
+
 int SafeSave::writeAll(int fd, const QByteArray &bytes)
 {
     const char *data = bytes.constData();
@@ -194,19 +216,17 @@ int SafeSave::stage(const QByteArray &bytes)
     int failed = writeAll(fd, bytes);
     if (!failed && ::fsync(fd) != 0)
         failed = errno;
-    struct stat written
-    {
-    };
-    if (!failed && ::fstat(fd, &written) != 0)
-        failed = errno;
     const int closed = closeChecked(fd);
     if (!failed)
         failed = closed;
+    timespec written{};
+    if (!failed)
+        failed = dateOnServer(m_temporary, &written);
     if (failed) {
         discard();
         return failed;
     }
-    m_written = written.st_mtim;
+    m_written = written;
     m_staged = true;
     return 0;
 }
