@@ -16,7 +16,8 @@
 // under the list's lock ("<list>.lock", platform/FileLock) and re-reads the
 // file under that lock: a name added or removed on another PC since the list
 // was shown is never lost or brought back. A lock that cannot be had within
-// lockTimeout() is an error with a French message; nothing is written.
+// its lock timeout (FileLock::waitMs unless set) is an error with a French
+// message; nothing is written.
 //
 // A list is read up to storagelimits::lists (thousands of names); a larger
 // one is refused with a message and never rewritten.
@@ -100,7 +101,6 @@ public:
     // index. Works on an unsorted list too (hand-edited files).
     static qsizetype insertSorted(QStringList *list, const QString &name);
 
-    int lockTimeout() const { return m_lockTimeoutMs; }
     void setLockTimeout(int milliseconds) { m_lockTimeoutMs = milliseconds; }
     // The clock the lock waits by (nullptr: the system's).
     void setWaitClock(WaitClock *clock) { m_clock = clock; }

@@ -24,7 +24,6 @@ public:
     PupilPickWindow(Purpose purpose, const QString &className, const QStringList &pupils, const QString &current,
                     QWidget *startPage);
 
-    Purpose purpose() const { return m_purpose; }
     QString className() const { return m_className; }
     QListWidget *pupilList() const { return m_list; }
     QLineEdit *newNameBox() const { return m_newName; } // nullptr for a removal

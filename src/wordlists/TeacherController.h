@@ -28,7 +28,6 @@ public:
     ~TeacherController() override;
 
     PasswordDialog *passwordDialog() const;
-    const PasswordStore &passwords() const { return m_passwords; }
     // The open page of a level's chain, or nullptr.
     EditorPage *editorPage(int level) const;
     // Opens a page of the catalogue: closes the page of its level's chain
