@@ -329,13 +329,16 @@ void FileLock::discardPrepared()
     m_prepared.clear();
 }
 
-int FileLock::lookAtHolder(Holder *holder) const
+int FileLock::lookAtHolder(Holder *holder, bool askServer) const
 {
+    const auto look = [askServer](const QByteArray &path, struct stat *st) {
+        return askServer ? lstatOnServer(path, st) : (::lstat(path.constData(), st) == 0 ? 0 : errno);
+    };
     const QByteArray lock = nativePath(m_lockPath);
     struct stat st
     {
     };
-    if (const int failed = lstatOnServer(lock, &st))
+    if (const int failed = look(lock, &st))
         return failed;
     *holder = Holder();
     holder->mtimeNs = nanoseconds(st.st_mtim);
@@ -360,7 +363,7 @@ int FileLock::lookAtHolder(Holder *holder) const
         struct stat owner
         {
         };
-        if (lstatOnServer(lock + '/' + name, &owner) != 0)
+        if (look(lock + '/' + name, &owner) != 0)
             continue; // deleted meanwhile
         holder->owners.append(name);
         newest = qMax(newest, nanoseconds(owner.st_mtim));
@@ -405,19 +408,36 @@ bool FileLock::folderNow(qint64 *nowNs, int *error)
     return true;
 }
 
-bool FileLock::isStale(const Holder &holder, qint64 nowNs)
+bool FileLock::isStale(Holder *holder, qint64 nowNs)
 {
     const QString key = absoluteKey(m_lockPath);
-    const qint64 age = nowNs - holder.mtimeNs;
-    if (age > qint64(staleAfterMs) * kNsPerMs)
-        return true;
-    if (age >= -qint64(futureToleranceMs) * kNsPerMs) {
+    const auto inRange = [&](const Holder &h) {
+        const qint64 age = nowNs - h.mtimeNs;
+        return age <= qint64(staleAfterMs) * kNsPerMs && age >= -qint64(futureToleranceMs) * kNsPerMs;
+    };
+    if (inRange(*holder)) {
         futureSightings().remove(key);
         return false;
     }
+    // Judged on the dates this PC's mount keeps, which a share client may
+    // have set itself (this PC's clock) for a lock made through it: asked
+    // of the server before anything is done. Only then, as asking opens the
+    // owner file on the server and would get in its holder's way if every
+    // waiter did it all the time.
+    Holder confirmed;
+    if (lookAtHolder(&confirmed, true) != 0)
+        return false;
+    *holder = confirmed;
+    if (inRange(*holder)) {
+        futureSightings().remove(key);
+        return false;
+    }
+    const qint64 age = nowNs - holder->mtimeNs;
+    if (age > qint64(staleAfterMs) * kNsPerMs)
+        return true;
     Sighting &seen = futureSightings()[key];
-    if (seen.clock != m_clock || seen.holder != holder) {
-        seen = {holder, m_clock->elapsedMs(), m_clock};
+    if (seen.clock != m_clock || seen.holder != *holder) {
+        seen = {*holder, m_clock->elapsedMs(), m_clock};
         return false;
     }
     return m_clock->elapsedMs() - seen.firstSeenMs >= staleAfterMs;
@@ -441,7 +461,7 @@ void FileLock::clear(const Holder &stale, qint64 nowNs)
         break;
     case Holder::Kind::OlderCopy: {
         Holder now;
-        if (lookAtHolder(&now) == 0 && now == stale)
+        if (lookAtHolder(&now, true) == 0 && now == stale)
             ::unlink(lock.constData());
         // An older copy that crashed while clearing a stale lock left this.
         const QByteArray rmlock = lock + ".rmlock";
@@ -499,7 +519,7 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
         }
         lastAnswer = answer;
         Holder holder;
-        const int looked = lookAtHolder(&holder);
+        const int looked = lookAtHolder(&holder, false);
         if (looked == ENOENT) {
             retryNow = true; // released between our two steps
         } else if (looked != 0) {
@@ -515,7 +535,7 @@ FileLock::Outcome FileLock::lock(int timeoutMs)
                     m_error = error;
                     return Outcome::Failed;
                 }
-            } else if (isStale(holder, now)) {
+            } else if (isStale(&holder, now)) {
                 clear(holder, now);
                 clearedStale = true;
                 retryNow = true;

@@ -137,13 +137,15 @@ private:
     // True when the lock folder holds our owner file and nothing else.
     bool aloneInLock() const;
     void discardPrepared();
-    int lookAtHolder(Holder *holder) const;
+    // askServer: dates asked of the file server rather than this mount's.
+    int lookAtHolder(Holder *holder, bool askServer) const;
     void clear(const Holder &stale, qint64 nowNs);
     QByteArray ownerInfo() const;
     // "Now" on the folder's clock, in ns: measured once per lock() by writing
     // a file beside the lock, then carried on with the wait clock.
     bool folderNow(qint64 *nowNs, int *error);
-    bool isStale(const Holder &holder, qint64 nowNs);
+    // May replace *holder by what the server says of it.
+    bool isStale(Holder *holder, qint64 nowNs);
     QString ownerPath() const;
 
     QString m_file;
