@@ -181,6 +181,18 @@ def count_left_behind(folders, stats):
             stats["left behind"][x] = stats["left behind"].get(x, 0) + 1
 
 
+def tally(found, plans, ok, stats):
+    """Counts each copy's value in what the folder holds against what the copy was told."""
+    for (_, value), saved in zip(plans, ok):
+        n = found.count(value)
+        if n == 0:
+            stats["lost (told)" if not saved else "lost (silently)"] += 1
+        elif n > 1:
+            stats["doubled"] += 1
+        elif not saved:
+            stats["saved although told it failed"] += 1
+
+
 def check(scenario, folders, plans, outcomes, initial, stats):
     """Compares the folder, as each mount sees it once they agree, with what the copies were told."""
     problems = []
@@ -197,14 +209,7 @@ def check(scenario, folders, plans, outcomes, initial, stats):
     ok = [rc == 0 for rc, _ in outcomes]
     if scenario == "add-pupil":
         lines = lines or []
-        for (_, pupil), saved in zip(plans, ok):
-            n = lines.count(pupil)
-            if n == 0:
-                stats["lost (told)" if not saved else "lost (silently)"] += 1
-            elif n > 1:
-                stats["doubled"] += 1
-            elif not saved:
-                stats["saved although told it failed"] += 1
+        tally(lines, plans, ok, stats)
         for pupil in INITIAL_PUPILS:
             if lines.count(pupil) != 1:
                 stats["earlier names lost or doubled"] += 1
@@ -227,6 +232,7 @@ def check(scenario, folders, plans, outcomes, initial, stats):
                 stats["earlier lines lost"] += 1
         elif not lines and before is None:
             stats["empty file left"] += 1
+        silent_before = stats["lost (silently)"] + stats["torn"]
         seen = []
         for x in lines:
             m = RESULT_LINE.match(x)
@@ -236,15 +242,7 @@ def check(scenario, folders, plans, outcomes, initial, stats):
                 stats["torn"] += 1
         if before is not None and lines[:1] != before:
             stats["earlier lines lost"] += 1
-        silent_before = stats["lost (silently)"] + stats["torn"]
-        for (_, value), saved in zip(plans, ok):
-            n = seen.count(value)
-            if n == 0:
-                stats["lost (told)" if not saved else "lost (silently)"] += 1
-            elif n > 1:
-                stats["doubled"] += 1
-            elif not saved:
-                stats["saved although told it failed"] += 1
+        tally(seen, plans, ok, stats)
         if stats["lost (silently)"] + stats["torn"] > silent_before:
             problems.append("%s holds %r; the copies wrote %r" % (
                 RESULTS, lines, [v for (_, v), saved in zip(plans, ok) if saved]))
