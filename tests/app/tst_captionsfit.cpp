@@ -222,34 +222,16 @@ QWidget *TestCaptionsFit::open(const QString &name)
     ScribolineApp &app = *m_app;
     if (name == QStringLiteral("frmDébut"))
         return &app.startPage();
-    if (name == QStringLiteral("frmApropos"))
-        app.startPage().onAbout();
-    else if (name == QStringLiteral("frmEntréeChoixClasse"))
-        app.roster().chooseClass();
-    else if (name == QStringLiteral("frmEntréeChoixElève"))
+    if (name == QStringLiteral("frmEntréeChoixElève"))
         app.roster().chooseAnotherPupil();
-    else if (name == QStringLiteral("frmLecRésElCh"))
-        app.results().showPupilResults();
-    else if (name == QStringLiteral("frmLectRésultElèves"))
-        app.results().showClassResults();
-    else if (name == QStringLiteral("frmProgrèsElève"))
-        app.results().showProgress();
-    else if (name == QStringLiteral("frmMotDePasse"))
-        app.teacher().enterPassword();
-    else if (name == QStringLiteral("frmRenommerElève"))
-        app.classTools().renamePupil();
-    else if (name == QStringLiteral("frmRetirerElève"))
-        app.classTools().removePupil();
-    else if (name == QStringLiteral("frmImporterElèves")) {
-        m_fakes->boxes.openFileAnswers.enqueue(m_folder->filePath(QStringLiteral("import.csv")));
-        app.classTools().importPupils();
-    } else if (name.startsWith(QStringLiteral("frmNiv")))
+    else if (name.startsWith(QStringLiteral("frmNiv")))
         app.exercises().showLevel(name.mid(name.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt());
     else if (name == QStringLiteral("frmProgrèsElève, sans résultat")) {
         app.session().setCurrentPupil(QStringLiteral("Zoé"));
         app.results().showProgress();
         return open(QStringLiteral("frmProgrèsElève"));
-    }
+    } else
+        openDialogWindow(app, m_fakes->boxes, m_folder->filePath(QStringLiteral("import.csv")), name);
     const QList<QWidget *> shown = visibleWindows(name);
     return shown.isEmpty() ? nullptr : shown.first();
 }

@@ -84,28 +84,9 @@ void TestDialogWindows::cleanup()
 QWidget *TestDialogWindows::open(const QString &name)
 {
     ScribolineApp &app = *m_app;
-    if (name == QStringLiteral("frmApropos"))
-        app.startPage().onAbout();
-    else if (name == QStringLiteral("frmEntréeChoixClasse"))
-        app.roster().chooseClass();
-    else if (name == QStringLiteral("frmEntréeChoixElève"))
+    if (!openDialogWindow(app, m_fakes->boxes, m_folder->filePath(QStringLiteral("import.csv")), name)
+        && name == QStringLiteral("frmEntréeChoixElève"))
         app.roster().choosePupil();
-    else if (name == QStringLiteral("frmLecRésElCh"))
-        app.results().showPupilResults();
-    else if (name == QStringLiteral("frmLectRésultElèves"))
-        app.results().showClassResults();
-    else if (name == QStringLiteral("frmProgrèsElève"))
-        app.results().showProgress();
-    else if (name == QStringLiteral("frmMotDePasse"))
-        app.teacher().enterPassword();
-    else if (name == QStringLiteral("frmRenommerElève"))
-        app.classTools().renamePupil();
-    else if (name == QStringLiteral("frmRetirerElève"))
-        app.classTools().removePupil();
-    else if (name == QStringLiteral("frmImporterElèves")) {
-        m_fakes->boxes.openFileAnswers.enqueue(m_folder->filePath(QStringLiteral("import.csv")));
-        app.classTools().importPupils();
-    }
     const QList<QWidget *> shown = visibleWindows(name);
     return shown.isEmpty() ? nullptr : shown.first();
 }

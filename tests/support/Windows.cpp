@@ -1,5 +1,13 @@
 #include "Windows.h"
 
+#include "FakeServices.h"
+#include "app/ScribolineApp.h"
+#include "app/StartPage.h"
+#include "results/ResultsController.h"
+#include "roster/ClassTools.h"
+#include "roster/RosterController.h"
+#include "wordlists/TeacherController.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -16,4 +24,30 @@ QList<QWidget *> visibleWindows(const QString &objectName)
 QAction *menuItem(const QWidget &window, const QString &objectName)
 {
     return window.findChild<QAction *>(objectName);
+}
+
+bool openDialogWindow(ScribolineApp &app, FakeMessageBoxes &boxes, const QString &importFile, const QString &name)
+{
+    if (name == QStringLiteral("frmApropos"))
+        app.startPage().onAbout();
+    else if (name == QStringLiteral("frmEntréeChoixClasse"))
+        app.roster().chooseClass();
+    else if (name == QStringLiteral("frmLecRésElCh"))
+        app.results().showPupilResults();
+    else if (name == QStringLiteral("frmLectRésultElèves"))
+        app.results().showClassResults();
+    else if (name == QStringLiteral("frmProgrèsElève"))
+        app.results().showProgress();
+    else if (name == QStringLiteral("frmMotDePasse"))
+        app.teacher().enterPassword();
+    else if (name == QStringLiteral("frmRenommerElève"))
+        app.classTools().renamePupil();
+    else if (name == QStringLiteral("frmRetirerElève"))
+        app.classTools().removePupil();
+    else if (name == QStringLiteral("frmImporterElèves")) {
+        boxes.openFileAnswers.enqueue(importFile);
+        app.classTools().importPupils();
+    } else
+        return false;
+    return true;
 }

@@ -13,3 +13,11 @@ class QAction;
 
 // A menu item of a window, by its objectName.
 QAction *menuItem(const QWidget &window, const QString &objectName);
+
+class ScribolineApp;
+class FakeMessageBoxes;
+
+// Opens one of the program's dialog windows by its objectName the way its
+// command does (frmImporterElèves reads importFile, chosen through boxes).
+// False for a name it does not open: the caller opens those itself.
+bool openDialogWindow(ScribolineApp &app, FakeMessageBoxes &boxes, const QString &importFile, const QString &name);
