@@ -6,6 +6,7 @@
 #include "MountInfo.h"
 #include "MountTable.h"
 #include "SafeSave.h"
+#include "ServerStat.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -116,30 +117,6 @@ QString absoluteKey(const QString &path)
 bool busyOrResting(int error)
 {
     return error == EBUSY || error == ETXTBSY || error == EIO;
-}
-
-// Type, size and date of an entry as the file server has them: a share
-// client may answer with what it set itself when this PC made the entry (its
-// own clock), and another process of this PC must not judge the age of a
-// lock by that. 0 or errno.
-int lstatOnServer(const QByteArray &path, struct stat *st)
-{
-    struct statx fresh
-    {
-    };
-    if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC,
-                STATX_TYPE | STATX_SIZE | STATX_MTIME, &fresh)
-        == 0) {
-        *st = {};
-        st->st_mode = fresh.stx_mode;
-        st->st_size = off_t(fresh.stx_size);
-        st->st_mtim.tv_sec = time_t(fresh.stx_mtime.tv_sec);
-        st->st_mtim.tv_nsec = long(fresh.stx_mtime.tv_nsec);
-        return 0;
-    }
-    if (errno != ENOSYS && errno != EINVAL)
-        return errno;
-    return ::lstat(path.constData(), st) == 0 ? 0 : errno;
 }
 
 int unlinkChecked(const QByteArray &path)
@@ -332,7 +309,7 @@ void FileLock::discardPrepared()
 int FileLock::lookAtHolder(Holder *holder, bool askServer) const
 {
     const auto look = [askServer](const QByteArray &path, struct stat *st) {
-        return askServer ? lstatOnServer(path, st) : (::lstat(path.constData(), st) == 0 ? 0 : errno);
+        return askServer ? statOnServer(-1, path, st) : (::lstat(path.constData(), st) == 0 ? 0 : errno);
     };
     const QByteArray lock = nativePath(m_lockPath);
     struct stat st
@@ -392,14 +369,16 @@ bool FileLock::folderNow(qint64 *nowNs, int *error)
         // give a file it has just created this PC's time.
         SafeSave::writeAll(fd, QByteArrayLiteral("x"));
         ::close(fd);
-        timespec written{};
-        const int dated = SafeSave::dateOnServer(probe, &written);
+        struct stat written
+        {
+        };
+        const int dated = statOnServer(-1, nativePath(probe), &written);
         ::unlink(nativePath(probe).constData());
         if (dated != 0) {
             *error = dated;
             return false;
         }
-        m_folderClockNs = nanoseconds(written);
+        m_folderClockNs = nanoseconds(written.st_mtim);
         m_folderClockAtMs = m_clock->elapsedMs();
         m_haveFolderClock = true;
     }

@@ -1,6 +1,7 @@
 #include "SafeSave.h"
 
 #include "BusyRetry.h"
+#include "ServerStat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,28 +146,6 @@ int SafeSave::createTemporary(const QString &path, QString *temporaryPath, int *
     return EEXIST;
 }
 
-int SafeSave::dateOnServer(const QString &path, timespec *mtime)
-{
-    struct statx fresh
-    {
-    };
-    if (::statx(AT_FDCWD, nativePath(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_MTIME, &fresh)
-        == 0) {
-        mtime->tv_sec = time_t(fresh.stx_mtime.tv_sec);
-        mtime->tv_nsec = long(fresh.stx_mtime.tv_nsec);
-        return 0;
-    }
-    if (errno != ENOSYS && errno != EINVAL)
-        return errno;
-    struct stat st
-    {
-    };
-    if (::lstat(nativePath(path).constData(), &st) != 0)
-        return errno;
-    *mtime = st.st_mtim;
-    return 0;
-}
-
 int SafeSave::writeAll(int fd, const QByteArray &bytes)
 {
     const char *data = bytes.constData();
@@ -219,14 +198,17 @@ int SafeSave::stage(const QByteArray &bytes)
     const int closed = closeChecked(fd);
     if (!failed)
         failed = closed;
-    timespec written{};
+    // The folder's "now" for the leftovers' age: the server's date of it.
+    struct stat written
+    {
+    };
     if (!failed)
-        failed = dateOnServer(m_temporary, &written);
+        failed = statOnServer(-1, nativePath(m_temporary), &written);
     if (failed) {
         discard();
         return failed;
     }
-    m_written = written;
+    m_written = written.st_mtim;
     m_staged = true;
     return 0;
 }

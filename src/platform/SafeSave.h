@@ -54,10 +54,6 @@ public:
     // Creates a new empty temporary file beside path (O_EXCL, permissions as
     // for a new file), open for writing. Returns 0 or errno.
     static int createTemporary(const QString &path, QString *temporaryPath, int *fd);
-    // The date the file system gives path, asked of the file server itself:
-    // a share client may answer a new file's date from this PC's clock. 0 or
-    // errno.
-    static int dateOnServer(const QString &path, timespec *mtime);
     // Writes every byte, going on after short writes. 0 or errno.
     static int writeAll(int fd, const QByteArray &bytes);
 

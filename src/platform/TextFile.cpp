@@ -7,6 +7,7 @@
 #include "FileErrors.h"
 #include "FileLock.h"
 #include "SafeSave.h"
+#include "ServerStat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -170,30 +171,6 @@ QString TextFile::unencodableLineMessage(const QString &name, const QStringList 
     return messages::lineNotStorable(QFileInfo(name).fileName(), index + 1, cp1252::firstUnencodable(lines.at(index)));
 }
 
-namespace {
-
-// The file's type and size as the file server has them now. A share client
-// may answer from what it heard up to a second ago, and another PC may have
-// written since: a read would then stop short of the end, a seek to the end
-// land before it (and a new line overwrite the other PC's).
-int freshStat(int fd, struct stat *st)
-{
-    struct statx fresh
-    {
-    };
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &fresh) == 0) {
-        *st = {};
-        st->st_mode = fresh.stx_mode;
-        st->st_size = off_t(fresh.stx_size);
-        return 0;
-    }
-    if (errno != ENOSYS && errno != EINVAL)
-        return errno;
-    return ::fstat(fd, st) == 0 ? 0 : errno;
-}
-
-} // namespace
-
 TextFile::RawRead TextFile::readBytes(const QString &name, qint64 maxBytes)
 {
     RawRead read;
@@ -208,7 +185,7 @@ TextFile::RawRead TextFile::readBytes(const QString &name, qint64 maxBytes)
     struct stat st
     {
     };
-    if (const int failed = freshStat(fd, &st)) {
+    if (const int failed = statOnServer(fd, {}, &st)) {
         read.errorNumber = failed;
     } else if (S_ISDIR(st.st_mode)) {
         read.errorNumber = EISDIR;
@@ -374,7 +351,7 @@ int appendInPlace(const QByteArray &native, const QByteArray &bytes, bool *exist
     struct stat st
     {
     };
-    int failed = freshStat(fd, &st);
+    int failed = statOnServer(fd, {}, &st);
     const off_t end = failed ? -1 : ::lseek(fd, 0, SEEK_END);
     if (!failed && end < 0)
         failed = errno;
