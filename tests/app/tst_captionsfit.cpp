@@ -188,17 +188,7 @@ QStringList tableMisfits(const QTableWidget *table)
 void TestCaptionsFit::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    for (int level = 1; level <= 10; ++level) {
-        const QString name = QStringLiteral("Fichier%1.txt").arg(level);
-        QFile shipped(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + name);
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        m_folder->write(name, shipped.readAll());
-    }
-    m_folder->write(QStringLiteral("DEFAUT.txt"), "CE1\r\nPaul\r\n");
-    m_folder->write(QStringLiteral("CLASSES.txt"), "CE1\r\n");
-    m_folder->write(QStringLiteral("ELEVESCE1.txt"), "Paul\r\n");
-    // A class list to import, as a spreadsheet saves one.
-    m_folder->write(QStringLiteral("import.csv"), "Nom;Prénom\r\nMartin;Léa\r\nDupont;Zoé\r\n");
+    writeDialogWindowsFolder(*m_folder);
     // A result in every level: the progress window draws ten lines and fills its table.
     QString error;
     for (int level = 1; level <= 10; ++level)

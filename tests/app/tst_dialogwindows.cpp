@@ -56,17 +56,7 @@ private:
 void TestDialogWindows::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    for (int level = 1; level <= 10; ++level) {
-        const QString name = QStringLiteral("Fichier%1.txt").arg(level);
-        QFile shipped(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + name);
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        m_folder->write(name, shipped.readAll());
-    }
-    m_folder->write(QStringLiteral("DEFAUT.txt"), "CE1\r\nPaul\r\n");
-    m_folder->write(QStringLiteral("CLASSES.txt"), "CE1\r\n");
-    m_folder->write(QStringLiteral("ELEVESCE1.txt"), "Paul\r\n");
-    // A class list to import, as a spreadsheet saves one.
-    m_folder->write(QStringLiteral("import.csv"), "Nom;Prénom\r\nMartin;Léa\r\nDupont;Zoé\r\n");
+    writeDialogWindowsFolder(*m_folder);
     m_fakes = std::make_unique<FakeServices>();
     m_app = std::make_unique<ScribolineApp>(m_fakes->services());
     m_app->start();

@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "FakeServices.h"
+#include "TestFolder.h"
 #include "app/ScribolineApp.h"
 #include "app/StartPage.h"
 #include "results/ResultsController.h"
@@ -9,7 +10,9 @@
 #include "wordlists/TeacherController.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
+#include <QtTest>
 
 QList<QWidget *> visibleWindows(const QString &objectName)
 {
@@ -50,4 +53,18 @@ bool openDialogWindow(ScribolineApp &app, FakeMessageBoxes &boxes, const QString
     } else
         return false;
     return true;
+}
+
+void writeDialogWindowsFolder(const TestFolder &folder)
+{
+    for (int level = 1; level <= 10; ++level) {
+        const QString name = QStringLiteral("Fichier%1.txt").arg(level);
+        QFile shipped(QStringLiteral(SCRIBOLINE_SOURCE_DIR "/data/") + name);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        folder.write(name, shipped.readAll());
+    }
+    folder.write(QStringLiteral("DEFAUT.txt"), "CE1\r\nPaul\r\n");
+    folder.write(QStringLiteral("CLASSES.txt"), "CE1\r\n");
+    folder.write(QStringLiteral("ELEVESCE1.txt"), "Paul\r\n");
+    folder.write(QStringLiteral("import.csv"), "Nom;Prénom\r\nMartin;Léa\r\nDupont;Zoé\r\n");
 }

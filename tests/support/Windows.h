@@ -21,3 +21,10 @@ class FakeMessageBoxes;
 // command does (frmImporterElèves reads importFile, chosen through boxes).
 // False for a name it does not open: the caller opens those itself.
 bool openDialogWindow(ScribolineApp &app, FakeMessageBoxes &boxes, const QString &importFile, const QString &name);
+
+class TestFolder;
+
+// The class folder those windows are opened on: the shipped word lists, class
+// CE1 with Paul, Paul as the default pupil, and "import.csv" as a
+// spreadsheet saves a class list.
+void writeDialogWindowsFolder(const TestFolder &folder);
