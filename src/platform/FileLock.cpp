@@ -372,8 +372,11 @@ bool FileLock::folderNow(qint64 *nowNs, int *error)
         struct stat written
         {
         };
-        const int dated = statOnServer(-1, nativePath(probe), &written);
-        ::unlink(nativePath(probe).constData());
+        const QByteArray probePath = nativePath(probe);
+        const int dated = statOnServer(-1, probePath, &written);
+        // Our own file, never to be left behind: tried again through a
+        // share client's rest after an error.
+        busyretry::run([&] { return unlinkChecked(probePath); }, kReleaseRetryMs, m_clock, busyOrResting);
         if (dated != 0) {
             *error = dated;
             return false;
